@@ -1,0 +1,79 @@
+# Helpers through which each subsystem adds itself to the Plotara library.
+#
+# A subsystem folder under src/ holds a CMakeLists.txt that calls
+# plotara_add_sources() with its headers and sources. The headers carry the QML
+# registration macros (QML_ELEMENT and friends); the type registrar collects
+# them from every header of the target, so a new type needs no other list.
+
+# Adds sources and headers of the calling folder to the Plotara library and
+# puts the folder on the include path of the library and of its users.
+function(plotara_add_sources)
+    target_sources(Plotara PRIVATE ${ARGN})
+    target_include_directories(Plotara PUBLIC
+        "$<BUILD_INTERFACE:${CMAKE_CURRENT_SOURCE_DIR}>")
+endfunction()
+
+# Compiles GLSL sources of the calling folder to .qsb shader packages and packs
+# them into the Plotara library under PREFIX (e.g. /shaders), keeping the file
+# name: foo.frag becomes PREFIX/foo.frag.qsb.
+function(plotara_add_shaders name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "PREFIX" "FILES")
+    if(NOT arg_FILES)
+        return()
+    endif()
+    # GLSL 100es/120/150 for OpenGL (ES), plus SPIR-V, HLSL and MSL so the same
+    # packages work on every scene-graph backend.
+    qt_add_shaders(Plotara "${name}"
+        PREFIX "${arg_PREFIX}"
+        BASE "${CMAKE_CURRENT_SOURCE_DIR}"
+        GLSL "100es,120,150"
+        FILES ${arg_FILES})
+endfunction()
+
+# Packs files of the calling folder into the Plotara library under PREFIX,
+# keeping their paths relative to the folder.
+function(plotara_add_resources name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "PREFIX" "FILES")
+    if(NOT arg_FILES)
+        return()
+    endif()
+    qt_add_resources(Plotara "${name}"
+        PREFIX "${arg_PREFIX}"
+        BASE "${CMAKE_CURRENT_SOURCE_DIR}"
+        FILES ${arg_FILES})
+endfunction()
+
+# Declares a Qt Test executable as a CTest test. Render tests run under the
+# Xvfb display that the test command starts once for the whole run, with the
+# basic render loop for deterministic frames; THREADED adds a second run of the
+# same executable under the threaded loop that applications get by default.
+function(plotara_add_test name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "THREADED" "" "SOURCES;LIBRARIES;LABELS;QML_DATA")
+    qt_add_executable(${name} ${arg_SOURCES})
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
+    target_link_libraries(${name} PRIVATE Qt6::Test ${arg_LIBRARIES})
+    if(arg_QML_DATA)
+        target_compile_definitions(${name} PRIVATE
+            PLOTARA_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/${arg_QML_DATA}")
+    endif()
+    set(env
+        "QML_IMPORT_PATH=${PLOTARA_QML_OUTPUT_DIRECTORY}"
+        "QSG_RHI_BACKEND=opengl"
+        "LIBGL_ALWAYS_SOFTWARE=1"
+        "QT_QPA_PLATFORM=xcb")
+    set(loops basic)
+    if(arg_THREADED)
+        list(APPEND loops threaded)
+    endif()
+    foreach(loop IN LISTS loops)
+        set(test_name ${name})
+        if(NOT loop STREQUAL "basic")
+            set(test_name ${name}_${loop})
+        endif()
+        add_test(NAME ${test_name} COMMAND ${name})
+        set_tests_properties(${test_name} PROPERTIES
+            ENVIRONMENT "${env};QSG_RENDER_LOOP=${loop}"
+            TIMEOUT 300
+            LABELS "${arg_LABELS}")
+    endforeach()
+endfunction()

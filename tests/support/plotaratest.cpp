@@ -1,0 +1,202 @@
+#include "plotaratest.h"
+
+#include <QtCore/qdir.h>
+#include <QtCore/qmetaobject.h>
+#include <QtGui/qevent.h>
+#include <QtQml/qqmlcomponent.h>
+#include <QtQml/qqmlengine.h>
+#include <QtQuick/qquickitem.h>
+#include <QtQuick/qsgrendererinterface.h>
+#include <QtTest/qtest.h>
+
+namespace PlotaraTest {
+
+QmlWindow::QmlWindow(const QByteArray &qml, QSize size)
+    : m_view(std::make_unique<QQuickView>())
+{
+    m_view->setResizeMode(QQuickView::SizeRootObjectToView);
+    m_view->resize(size);
+    m_view->setFlags(Qt::FramelessWindowHint);
+    // Relay from the render thread: the counter lives on the GUI thread.
+    QObject::connect(m_view.get(), &QQuickWindow::frameSwapped, m_view.get(),
+                     [this] { ++m_framesSwapped; }, Qt::QueuedConnection);
+
+    auto *component = new QQmlComponent(m_view->engine(), m_view.get());
+    component->setData(qml, QUrl::fromLocalFile(QDir::current().absoluteFilePath(
+                                    QStringLiteral("inline.qml"))));
+    QObject *object = component->create();
+    if (!object || component->isError()) {
+        m_errors = component->errorString();
+        delete object;
+        return;
+    }
+    m_view->setContent(component->url(), component, object);
+    m_view->setPosition(0, 0);
+    m_view->show();
+}
+
+QmlWindow::~QmlWindow() = default;
+
+QQuickItem *QmlWindow::rootObject() const
+{
+    return m_view->rootObject();
+}
+
+bool QmlWindow::waitForExposed()
+{
+    if (!rootObject() || !QTest::qWaitForWindowExposed(m_view.get()))
+        return false;
+    if (!waitForFrames(1))
+        return false;
+    if (!hasHardwareRenderer(m_view.get())) {
+        qWarning("The window renders with the software backend; run under Xvfb with "
+                 "QSG_RHI_BACKEND=opengl.");
+        return false;
+    }
+    return true;
+}
+
+bool QmlWindow::waitForFrames(int count, int timeoutMs)
+{
+    const int target = m_framesSwapped + count;
+    m_view->update();
+    return QTest::qWaitFor([&] {
+        if (m_framesSwapped < target)
+            m_view->update();
+        return m_framesSwapped >= target;
+    }, timeoutMs);
+}
+
+QImage QmlWindow::grab()
+{
+    waitForFrames(1);
+    return m_view->grabWindow();
+}
+
+SignalRecorder::SignalRecorder(QObject *target)
+{
+    // Every signal goes to one method index past our own methods, which
+    // qt_metacall below catches; the sender's signal index names the signal.
+    const QMetaObject *meta = target->metaObject();
+    const int slot = QObject::staticMetaObject.methodCount();
+    for (int i = 0; i < meta->methodCount(); ++i) {
+        const QMetaMethod method = meta->method(i);
+        if (method.methodType() == QMetaMethod::Signal && method.name() != "destroyed"
+            && method.name() != "objectNameChanged") {
+            QMetaObject::connect(target, i, this, slot, Qt::DirectConnection);
+        }
+    }
+}
+
+int SignalRecorder::qt_metacall(QMetaObject::Call call, int id, void **arguments)
+{
+    id = QObject::qt_metacall(call, id, arguments);
+    if (id < 0 || call != QMetaObject::InvokeMetaMethod)
+        return id;
+    if (id == 0) {
+        const int signalIndex = senderSignalIndex();
+        m_names.append(sender()->metaObject()->method(signalIndex).name());
+    }
+    return -1;
+}
+
+bool hasHardwareRenderer(QQuickWindow *window)
+{
+    const QSGRendererInterface *renderer = window ? window->rendererInterface() : nullptr;
+    return renderer && renderer->graphicsApi() != QSGRendererInterface::Software
+            && renderer->graphicsApi() != QSGRendererInterface::Unknown;
+}
+
+QColor pixelColor(const QImage &image, QPointF point)
+{
+    const qreal ratio = image.devicePixelRatio();
+    const QPoint pixel(qFloor(point.x() * ratio), qFloor(point.y() * ratio));
+    if (!image.rect().contains(pixel))
+        return QColor();
+    return image.pixelColor(pixel);
+}
+
+bool colorsMatch(const QColor &actual, const QColor &expected, int tolerance)
+{
+    if (!actual.isValid() || !expected.isValid())
+        return actual.isValid() == expected.isValid();
+    return qAbs(actual.red() - expected.red()) <= tolerance
+            && qAbs(actual.green() - expected.green()) <= tolerance
+            && qAbs(actual.blue() - expected.blue()) <= tolerance
+            && qAbs(actual.alpha() - expected.alpha()) <= tolerance;
+}
+
+QByteArray colorName(const QColor &color)
+{
+    if (!color.isValid())
+        return "(outside the image)";
+    return color.name(QColor::HexArgb).toLatin1();
+}
+
+double coverage(const QImage &image, const QRectF &rect, const QColor &color, int tolerance)
+{
+    const qreal ratio = image.devicePixelRatio();
+    const QRect pixels = QRectF(rect.topLeft() * ratio, rect.size() * ratio).toAlignedRect()
+                                 .intersected(image.rect());
+    if (pixels.isEmpty())
+        return 0.0;
+    qint64 matching = 0;
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+        for (int x = pixels.left(); x <= pixels.right(); ++x) {
+            if (colorsMatch(image.pixelColor(x, y), color, tolerance))
+                ++matching;
+        }
+    }
+    return 100.0 * double(matching) / double(qint64(pixels.width()) * pixels.height());
+}
+
+namespace {
+
+QPoint windowPoint(QQuickItem *item, QPointF position)
+{
+    return item->mapToScene(position).toPoint();
+}
+
+} // namespace
+
+void mousePress(QQuickItem *item, QPointF position, Qt::MouseButton button)
+{
+    QTest::mousePress(item->window(), button, Qt::NoModifier, windowPoint(item, position));
+}
+
+void mouseRelease(QQuickItem *item, QPointF position, Qt::MouseButton button)
+{
+    QTest::mouseRelease(item->window(), button, Qt::NoModifier, windowPoint(item, position));
+}
+
+void mouseMove(QQuickItem *item, QPointF position, Qt::MouseButtons buttons)
+{
+    // QTest::mouseMove carries no buttons; send the event ourselves so drags
+    // report the held buttons.
+    const QPointF scenePoint = item->mapToScene(position);
+    QMouseEvent event(QEvent::MouseMove, scenePoint, scenePoint,
+                      item->window()->mapToGlobal(scenePoint), Qt::NoButton, buttons,
+                      Qt::NoModifier);
+    QGuiApplication::sendEvent(item->window(), &event);
+}
+
+void mouseClick(QQuickItem *item, QPointF position, Qt::MouseButton button)
+{
+    mousePress(item, position, button);
+    mouseRelease(item, position, button);
+}
+
+void hover(QQuickItem *item, QPointF position)
+{
+    QTest::mouseMove(item->window(), windowPoint(item, position));
+}
+
+void wheel(QQuickItem *item, QPointF position, QPoint angleDelta)
+{
+    const QPointF scenePoint = item->mapToScene(position);
+    QWheelEvent event(scenePoint, item->window()->mapToGlobal(scenePoint), QPoint(), angleDelta,
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QGuiApplication::sendEvent(item->window(), &event);
+}
+
+} // namespace PlotaraTest

@@ -1,0 +1,106 @@
+#ifndef PLOTARATEST_H
+#define PLOTARATEST_H
+
+#include <QtCore/qbytearray.h>
+#include <QtCore/qlist.h>
+#include <QtCore/qobject.h>
+#include <QtCore/qpoint.h>
+#include <QtCore/qsize.h>
+#include <QtGui/qcolor.h>
+#include <QtGui/qimage.h>
+#include <QtQuick/qquickitem.h>
+#include <QtQuick/qquickview.h>
+
+#include <memory>
+
+class QQuickItem;
+
+namespace PlotaraTest {
+
+// A window showing a QML document given as text.
+class QmlWindow
+{
+public:
+    // Loads qml into a window of the given size and shows it. On failure
+    // errors() says why and rootObject() is null.
+    explicit QmlWindow(const QByteArray &qml, QSize size = QSize(400, 300));
+    ~QmlWindow();
+
+    QQuickView *view() const { return m_view.get(); }
+    QQuickItem *rootObject() const;
+    template <typename T>
+    T *find(const QString &objectName) const
+    {
+        return rootObject() ? rootObject()->findChild<T *>(objectName) : nullptr;
+    }
+    QString errors() const { return m_errors; }
+
+    // True once the window is exposed and renders with a hardware-style
+    // backend; a software fallback fails here instead of in blank grabs.
+    bool waitForExposed();
+    // Waits until the window has presented count more frames.
+    bool waitForFrames(int count = 1, int timeoutMs = 5000);
+    // Requests a new frame, waits for it and grabs the window's pixels.
+    QImage grab();
+
+private:
+    std::unique_ptr<QQuickView> m_view;
+    QString m_errors;
+    int m_framesSwapped = 0;
+};
+
+// Records the names of all signals an object emits, in emission order, so a
+// test can pin the order of notify and update signals.
+class SignalRecorder : public QObject
+{
+public:
+    explicit SignalRecorder(QObject *target);
+
+    QList<QByteArray> names() const { return m_names; }
+    void clear() { m_names.clear(); }
+    int qt_metacall(QMetaObject::Call call, int id, void **arguments) override;
+
+private:
+    QList<QByteArray> m_names;
+};
+
+// Whether the window renders with a real graphics API. Quick Shapes, shader
+// effects and Quick 3D draw nothing under the software backend.
+bool hasHardwareRenderer(QQuickWindow *window);
+
+// Colour of a pixel of a grab, in item coordinates (device pixel ratio
+// taken into account).
+QColor pixelColor(const QImage &image, QPointF point);
+// Whether two colours agree in every channel within tolerance.
+bool colorsMatch(const QColor &actual, const QColor &expected, int tolerance = 2);
+// "#rrggbb(aa)" of a colour, for failure messages.
+QByteArray colorName(const QColor &color);
+// Pixels of the image within the rectangle that match colour, in percent.
+double coverage(const QImage &image, const QRectF &rect, const QColor &color, int tolerance = 2);
+
+// Synthesized input on an item, positions in item coordinates.
+void mousePress(QQuickItem *item, QPointF position, Qt::MouseButton button = Qt::LeftButton);
+void mouseRelease(QQuickItem *item, QPointF position, Qt::MouseButton button = Qt::LeftButton);
+void mouseMove(QQuickItem *item, QPointF position, Qt::MouseButtons buttons = Qt::LeftButton);
+void mouseClick(QQuickItem *item, QPointF position, Qt::MouseButton button = Qt::LeftButton);
+// Moves the pointer without buttons, which the window turns into hover events.
+void hover(QQuickItem *item, QPointF position);
+void wheel(QQuickItem *item, QPointF position, QPoint angleDelta);
+
+} // namespace PlotaraTest
+
+// Compares the colour of one pixel of a grab within a tolerance.
+#define PLOTARA_COMPARE_PIXEL(image, point, expected, tolerance)                                    \
+    do {                                                                                          \
+        const QColor plotaraActual_ = PlotaraTest::pixelColor((image), (point));                  \
+        const QColor plotaraExpected_ = (expected);                                               \
+        if (!PlotaraTest::colorsMatch(plotaraActual_, plotaraExpected_, (tolerance))) {           \
+            QFAIL(QByteArray("Pixel at (" + QByteArray::number((point).x()) + ", "                \
+                             + QByteArray::number((point).y()) + ") is "                          \
+                             + PlotaraTest::colorName(plotaraActual_) + ", expected "             \
+                             + PlotaraTest::colorName(plotaraExpected_))                          \
+                          .constData());                                                          \
+        }                                                                                         \
+    } while (false)
+
+#endif // PLOTARATEST_H
