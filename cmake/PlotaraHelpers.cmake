@@ -60,7 +60,8 @@ function(plotara_add_test name)
         "QML_IMPORT_PATH=${PLOTARA_QML_OUTPUT_DIRECTORY}"
         "QSG_RHI_BACKEND=opengl"
         "LIBGL_ALWAYS_SOFTWARE=1"
-        "QT_QPA_PLATFORM=xcb")
+        "QT_QPA_PLATFORM=xcb"
+        ${PLOTARA_TEST_ENVIRONMENT})
     set(loops basic)
     if(arg_THREADED)
         list(APPEND loops threaded)
