@@ -1,0 +1,32 @@
+#ifndef QABSTRACTDATAPROXY_P_H
+#define QABSTRACTDATAPROXY_P_H
+
+//
+//  W A R N I N G
+//  -------------
+//
+// This file is not part of the Plotara API. It exists for the implementation
+// of the library and may change from version to version without notice.
+
+#include <qabstractdataproxy.h>
+
+#include <QtCore/private/qobject_p.h>
+
+class Q_PLOTARA_PRIVATE_EXPORT QAbstractDataProxyPrivate : public QObjectPrivate
+{
+    Q_DECLARE_PUBLIC(QAbstractDataProxy)
+
+public:
+    explicit QAbstractDataProxyPrivate(QAbstractDataProxy::DataType type);
+    ~QAbstractDataProxyPrivate() override;
+
+    static QAbstractDataProxyPrivate *get(QAbstractDataProxy *proxy) { return proxy->d_func(); }
+
+    // Attaches the proxy to the series that owns it from now on.
+    virtual void setSeries(QAbstract3DSeries *series);
+
+    const QAbstractDataProxy::DataType type;
+    QAbstract3DSeries *series = nullptr;
+};
+
+#endif // QABSTRACTDATAPROXY_P_H
