@@ -4,8 +4,10 @@
 #include <qabstractaxis.h>
 #include <qabstractseries.h>
 #include <qgraphstheme.h>
+#include <axisrenderer_p.h>
 #include <seriesrenderer_p.h>
 
+#include <QtCore/qtimer.h>
 #include <QtGui/qevent.h>
 #include <QtQuick/private/qquickrectangle_p.h>
 #include <QtQuick/qsgnode.h>
@@ -81,6 +83,8 @@ void QGraphsViewPrivate::ensureSeriesRenderer(QAbstractSeries::SeriesType type)
 void QGraphsViewPrivate::resizeRenderers()
 {
     Q_Q(QGraphsView);
+    if (axisRenderer)
+        axisRenderer->setSize(q->size());
     for (SeriesRenderer *renderer : renderers) {
         if (renderer)
             renderer->setSize(q->size());
@@ -167,6 +171,12 @@ void QGraphsViewPrivate::attachAxis(QAbstractAxis *axis)
     Q_Q(QGraphsView);
     if (attachedAxes.contains(axis))
         return;
+    if (!axisRenderer) {
+        axisRenderer = new AxisRenderer(q);
+        axisRenderer->setZ(-1);
+        // Made after the view may have its geometry: full size from the start.
+        axisRenderer->setSize(q->size());
+    }
     attachedAxes.append(axis);
     schedulePolishAndUpdate();
     QObject::connect(axis, &QAbstractAxis::update, q, [this] { schedulePolishAndUpdate(); });
@@ -257,12 +267,12 @@ void QGraphsViewPrivate::rebuildSeriesList(const QList<QObject *> &objects)
 
 qreal QGraphsViewPrivate::axisBandWidth() const
 {
-    return 0;
+    return axisRenderer ? AxisRenderer::AxisBandWidth : 0;
 }
 
 qreal QGraphsViewPrivate::axisBandHeight() const
 {
-    return 0;
+    return axisRenderer ? AxisRenderer::AxisBandHeight : 0;
 }
 
 void QGraphsViewPrivate::setMargin(qreal &field, qreal value, void (QGraphsView::*changed)())
@@ -649,6 +659,12 @@ void QGraphsView::geometryChange(const QRectF &newGeometry, const QRectF &oldGeo
 void QGraphsView::updatePolish()
 {
     Q_D(QGraphsView);
+    if (AxisRenderer *axes = d->axisRenderer) {
+        axes->polishAxes();
+        // The shader items are completed once, a turn of the event loop later.
+        if (!axes->shaderItemsCompleted())
+            QTimer::singleShot(0, Qt::PreciseTimer, axes, &AxisRenderer::completeShaderItems);
+    }
     if (d->theme && d->theme->isBackgroundVisible()) {
         if (!d->backgroundRectangle) {
             d->backgroundRectangle = new QQuickRectangle(this);

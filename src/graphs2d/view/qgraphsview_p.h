@@ -18,6 +18,7 @@
 #include <array>
 #include <memory>
 
+class AxisRenderer;
 class QQuickRectangle;
 class QSGClipNode;
 class SeriesRenderer;
@@ -88,6 +89,7 @@ public:
     bool assign(T &field, const T &value, void (QGraphsView::*changed)(),
                 Plotara::Compare compare = Plotara::Compare::Fuzzy);
 
+    AxisRenderer *axisRenderer = nullptr;
     std::array<SeriesRenderer *, RendererKindCount> renderers{};
     QList<SeriesEntry> seriesList;
     // Bar series that left the view since the last paint step.
