@@ -129,18 +129,15 @@ int main(int argc, char **argv)
     PlotaraBenchmark::report("  ratio to baseline", categoriesIdleMs / baselineMs, "x");
 
     Scene themed = makeScene(ValueAxes);
-    const double themeMs = frame(themed, [&themed, dark = false]() mutable {
+    const auto flipScheme = [&themed, dark = false]() mutable {
         dark = !dark;
         themed.view->theme()->setColorScheme(dark ? QGraphsTheme::ColorScheme::Dark
                                                   : QGraphsTheme::ColorScheme::Light);
-    });
+    };
+    const double themeMs = frame(themed, flipScheme);
     PlotaraBenchmark::report("theme colour scheme flipped every frame", themeMs, "ms");
     PlotaraBenchmark::report("  ratio to baseline", themeMs / baselineMs, "x");
-    const double themePolishMs = polish(themed, [&themed, dark = false]() mutable {
-        dark = !dark;
-        themed.view->theme()->setColorScheme(dark ? QGraphsTheme::ColorScheme::Dark
-                                                  : QGraphsTheme::ColorScheme::Light);
-    });
+    const double themePolishMs = polish(themed, flipScheme);
     PlotaraBenchmark::report("theme colour scheme flipped, polish only", themePolishMs, "ms");
     PlotaraBenchmark::report("  ratio to baseline polish", themePolishMs / baselinePolishMs, "x");
     const double gridColorMs = frame(themed, [&themed, red = false]() mutable {

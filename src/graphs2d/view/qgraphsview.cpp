@@ -265,6 +265,17 @@ void QGraphsViewPrivate::rebuildSeriesList(const QList<QObject *> &objects)
         q->addSeries(series);
 }
 
+void QGraphsViewPrivate::offerToPointRenderer(QMouseEvent *event,
+                                              bool (SeriesRenderer::*handler)(QMouseEvent *))
+{
+    // Drags and releases concern points only.
+    SeriesRenderer *points = seriesRenderer(RendererKind::Point);
+    if (points && (points->*handler)(event))
+        schedulePolishAndUpdate();
+    else
+        event->ignore();
+}
+
 qreal QGraphsViewPrivate::axisBandWidth() const
 {
     return axisRenderer ? AxisRenderer::AxisBandWidth : 0;
@@ -748,22 +759,12 @@ void QGraphsView::mousePressEvent(QMouseEvent *event)
 
 void QGraphsView::mouseMoveEvent(QMouseEvent *event)
 {
-    Q_D(QGraphsView);
-    SeriesRenderer *points = d->seriesRenderer(QGraphsViewPrivate::RendererKind::Point);
-    if (points && points->handleMouseMove(event))
-        d->schedulePolishAndUpdate();
-    else
-        event->ignore();
+    d_func()->offerToPointRenderer(event, &SeriesRenderer::handleMouseMove);
 }
 
 void QGraphsView::mouseReleaseEvent(QMouseEvent *event)
 {
-    Q_D(QGraphsView);
-    SeriesRenderer *points = d->seriesRenderer(QGraphsViewPrivate::RendererKind::Point);
-    if (points && points->handleMouseRelease(event))
-        d->schedulePolishAndUpdate();
-    else
-        event->ignore();
+    d_func()->offerToPointRenderer(event, &SeriesRenderer::handleMouseRelease);
 }
 
 void QGraphsView::hoverMoveEvent(QHoverEvent *event)
