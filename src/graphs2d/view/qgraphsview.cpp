@@ -49,9 +49,10 @@ void QGraphsViewPrivate::schedulePolishAndUpdate()
 
 namespace {
 
-// The renderer class of each kind of series. A kind whose renderer is not
-// part of the library yet gets none: its series are kept in the list and
-// take part in everything but drawing and input.
+// The renderer class of each kind of series, made as a child item of the
+// view (a renderer class adds its case: "return new PointRenderer(view);").
+// A kind without a renderer class gets none: its series stay in the list
+// and take part in everything but drawing and input.
 SeriesRenderer *createSeriesRenderer(QGraphsViewPrivate::RendererKind kind, QGraphsView *view)
 {
     Q_UNUSED(view);
