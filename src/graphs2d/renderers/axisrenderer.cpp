@@ -481,68 +481,67 @@ void AxisRenderer::updateTickersAndLines(QGraphsTheme *theme)
     const QGraphsView *view = graph();
     // Ticks start half a grid line before the plot area, as the grid does.
     const qreal g = qreal(float(theme->gridMainWidth()) * 0.5f);
+    const qreal plotWidth = width() - view->marginLeft() - view->marginRight() - AxisBandWidth;
+    const qreal plotHeight = height() - view->marginTop() - view->marginBottom() - AxisBandHeight;
 
-    const SideState &vertical = state(Side::Vertical);
-    AxisTicker *ticker = vertical.ticker;
-    AxisLine *line = vertical.line;
-    if (vertical.axis) {
-        ticker->setSubTickColor(theme->axisYSubColor());
-        ticker->setTickColor(theme->axisYMainColor());
-        ticker->setTickLineWidth(theme->axisYMainWidth());
-        ticker->setSubTickLineWidth(theme->axisYSubWidth());
-        ticker->setSmoothing(view->axisYSmoothing());
-        ticker->setDisplacement(vertical.displacement);
-        ticker->setPosition(QPointF(view->marginLeft() + AxisBandWidth - TickLength,
-                                    view->marginTop() - g));
-        ticker->setSize(QSizeF(TickLength, height() - view->marginTop() - view->marginBottom()
-                                                   - AxisBandHeight + 2 * g));
-        ticker->setSpacing(vertical.spacing);
-        ticker->setSubTicksVisible(!qFuzzyCompare(vertical.subGridScale, 1.0));
-        ticker->setSubTickScale(vertical.subGridScale);
-        ticker->setVisible(vertical.axis->isVisible() && vertical.spacing > 0);
+    // How the theme and the view style each side's ticks and line.
+    struct Look
+    {
+        QColor main;
+        QColor sub;
+        qreal mainWidth;
+        qreal subWidth;
+        qreal smoothing;
+    };
 
-        line->setColor(theme->axisYMainColor());
-        line->setLineWidth(theme->axisYMainWidth());
-        line->setSmoothing(view->axisYSmoothing());
+    for (Side side : Sides) {
+        const SideState &s = state(side);
+        AxisTicker *ticker = s.ticker;
+        AxisLine *line = s.line;
+        if (!s.axis) {
+            ticker->setVisible(false);
+            line->setVisible(false);
+            continue;
+        }
+        const bool vertical = side == Side::Vertical;
+        const Look look = vertical
+                ? Look{ theme->axisYMainColor(), theme->axisYSubColor(), theme->axisYMainWidth(),
+                        theme->axisYSubWidth(), view->axisYSmoothing() }
+                : Look{ theme->axisXMainColor(), theme->axisXSubColor(), theme->axisXMainWidth(),
+                        theme->axisXSubWidth(), view->axisXSmoothing() };
+
+        ticker->setSubTickColor(look.sub);
+        ticker->setTickColor(look.main);
+        ticker->setTickLineWidth(look.mainWidth);
+        ticker->setSubTickLineWidth(look.subWidth);
+        ticker->setSmoothing(look.smoothing);
+        ticker->setDisplacement(s.displacement);
+        const QRectF tickerRect = vertical
+                ? QRectF(view->marginLeft() + AxisBandWidth - TickLength, view->marginTop() - g,
+                         TickLength, plotHeight + 2 * g)
+                : QRectF(view->marginLeft() + AxisBandWidth - g,
+                         height() - view->marginBottom() - AxisBandHeight, plotWidth + 2 * g,
+                         TickLength);
+        ticker->setPosition(tickerRect.topLeft());
+        ticker->setSize(tickerRect.size());
+        ticker->setSpacing(s.spacing);
+        ticker->setSubTicksVisible(!qFuzzyCompare(s.subGridScale, 1.0));
+        ticker->setSubTickScale(s.subGridScale);
+        ticker->setVisible(s.axis->isVisible() && s.spacing > 0);
+
+        // The line runs along the plot-area edge of the ticker.
+        line->setColor(look.main);
+        line->setLineWidth(look.mainWidth);
+        line->setSmoothing(look.smoothing);
         const qreal lineSize = qreal(float(line->lineWidth() + line->smoothing()));
-        line->setPosition(QPointF(ticker->x() + TickLength - lineSize / 2, ticker->y()));
-        line->setSize(QSizeF(lineSize, ticker->height()));
-        line->setVisible(vertical.axis->isLineVisible());
-    } else {
-        ticker->setVisible(false);
-        line->setVisible(false);
-    }
-
-    const SideState &horizontal = state(Side::Horizontal);
-    ticker = horizontal.ticker;
-    line = horizontal.line;
-    if (horizontal.axis) {
-        ticker->setSubTickColor(theme->axisXSubColor());
-        ticker->setTickColor(theme->axisXMainColor());
-        ticker->setTickLineWidth(theme->axisXMainWidth());
-        ticker->setSubTickLineWidth(theme->axisXSubWidth());
-        ticker->setSmoothing(view->axisXSmoothing());
-        ticker->setDisplacement(horizontal.displacement);
-        ticker->setPosition(QPointF(view->marginLeft() + AxisBandWidth - g,
-                                    height() - view->marginBottom() - AxisBandHeight));
-        ticker->setSize(QSizeF(width() - view->marginLeft() - view->marginRight()
-                                       - AxisBandWidth + 2 * g,
-                               TickLength));
-        ticker->setSpacing(horizontal.spacing);
-        ticker->setSubTicksVisible(!qFuzzyCompare(horizontal.subGridScale, 1.0));
-        ticker->setSubTickScale(horizontal.subGridScale);
-        ticker->setVisible(horizontal.axis->isVisible() && horizontal.spacing > 0);
-
-        line->setColor(theme->axisXMainColor());
-        line->setLineWidth(theme->axisXMainWidth());
-        line->setSmoothing(view->axisXSmoothing());
-        const qreal lineSize = qreal(float(line->lineWidth() + line->smoothing()));
-        line->setPosition(QPointF(ticker->x(), ticker->y() - lineSize / 2));
-        line->setSize(QSizeF(ticker->width(), lineSize));
-        line->setVisible(horizontal.axis->isLineVisible());
-    } else {
-        ticker->setVisible(false);
-        line->setVisible(false);
+        const QRectF lineRect = vertical
+                ? QRectF(tickerRect.right() - lineSize / 2, tickerRect.top(), lineSize,
+                         tickerRect.height())
+                : QRectF(tickerRect.left(), tickerRect.top() - lineSize / 2, tickerRect.width(),
+                         lineSize);
+        line->setPosition(lineRect.topLeft());
+        line->setSize(lineRect.size());
+        line->setVisible(s.axis->isLineVisible());
     }
 }
 

@@ -13,8 +13,18 @@
 
 #include <QtCore/private/qobject_p.h>
 #include <QtCore/qpointer.h>
+#include <QtQml/qqml.h>
 
 #include <cmath>
+
+// Lets QML read and iterate a list of legend entries.
+struct QLegendDataListForeign
+{
+    Q_GADGET
+    QML_ANONYMOUS
+    QML_FOREIGN(QList<QLegendData>)
+    QML_SEQUENTIAL_CONTAINER(QLegendData)
+};
 
 class Q_PLOTARA_PRIVATE_EXPORT QAbstractSeriesPrivate : public QObjectPrivate
 {

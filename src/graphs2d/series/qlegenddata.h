@@ -30,13 +30,4 @@ public:
     friend bool operator!=(const QLegendData &a, const QLegendData &b) { return !(a == b); }
 };
 
-// Lets QML read and iterate a list of legend entries.
-struct QLegendDataListForeign
-{
-    Q_GADGET
-    QML_ANONYMOUS
-    QML_FOREIGN(QList<QLegendData>)
-    QML_SEQUENTIAL_CONTAINER(QLegendData)
-};
-
 #endif // QLEGENDDATA_H

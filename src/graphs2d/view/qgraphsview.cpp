@@ -49,9 +49,10 @@ void QGraphsViewPrivate::schedulePolishAndUpdate()
 
 namespace {
 
-// The renderer class of each kind of series. A kind whose renderer is not
-// part of the library yet gets none: its series are kept in the list and
-// take part in everything but drawing and input.
+// The renderer class of each kind of series, made as a child item of the
+// view (a renderer class adds its case: "return new PointRenderer(view);").
+// A kind without a renderer class gets none: its series stay in the list
+// and take part in everything but drawing and input.
 SeriesRenderer *createSeriesRenderer(QGraphsViewPrivate::RendererKind kind, QGraphsView *view)
 {
     Q_UNUSED(view);
@@ -263,6 +264,17 @@ void QGraphsViewPrivate::rebuildSeriesList(const QList<QObject *> &objects)
         q->removeSeries(series);
     for (QObject *series : objects)
         q->addSeries(series);
+}
+
+void QGraphsViewPrivate::offerToPointRenderer(QMouseEvent *event,
+                                              bool (SeriesRenderer::*handler)(QMouseEvent *))
+{
+    // Drags and releases concern points only.
+    SeriesRenderer *points = seriesRenderer(RendererKind::Point);
+    if (points && (points->*handler)(event))
+        schedulePolishAndUpdate();
+    else
+        event->ignore();
 }
 
 qreal QGraphsViewPrivate::axisBandWidth() const
@@ -748,22 +760,12 @@ void QGraphsView::mousePressEvent(QMouseEvent *event)
 
 void QGraphsView::mouseMoveEvent(QMouseEvent *event)
 {
-    Q_D(QGraphsView);
-    SeriesRenderer *points = d->seriesRenderer(QGraphsViewPrivate::RendererKind::Point);
-    if (points && points->handleMouseMove(event))
-        d->schedulePolishAndUpdate();
-    else
-        event->ignore();
+    d_func()->offerToPointRenderer(event, &SeriesRenderer::handleMouseMove);
 }
 
 void QGraphsView::mouseReleaseEvent(QMouseEvent *event)
 {
-    Q_D(QGraphsView);
-    SeriesRenderer *points = d->seriesRenderer(QGraphsViewPrivate::RendererKind::Point);
-    if (points && points->handleMouseRelease(event))
-        d->schedulePolishAndUpdate();
-    else
-        event->ignore();
+    d_func()->offerToPointRenderer(event, &SeriesRenderer::handleMouseRelease);
 }
 
 void QGraphsView::hoverMoveEvent(QHoverEvent *event)

@@ -19,6 +19,7 @@
 #include <memory>
 
 class AxisRenderer;
+class QMouseEvent;
 class QQuickRectangle;
 class QSGClipNode;
 class SeriesRenderer;
@@ -66,6 +67,9 @@ public:
     void handleHoverEnter(QAbstractSeries *series, const QString &name, QPointF position,
                           QPointF value);
     void handleHoverExit(QAbstractSeries *series, const QString &name, QPointF position);
+
+    // Mouse moves and releases go to the point renderer alone.
+    void offerToPointRenderer(QMouseEvent *event, bool (SeriesRenderer::*handler)(QMouseEvent *));
 
     void attachAxis(QAbstractAxis *axis);
     void detachAxis(QAbstractAxis *axis);

@@ -75,10 +75,8 @@ private slots:
     void lookupsByValueUseTheFirstMatch();
     void badIndicesChangeNothing();
 
-    void selectionFollowsEdits_data();
-    void selectionFollowsEdits();
-    void selectionOperationsAnnounceOnce_data();
-    void selectionOperationsAnnounceOnce();
+    void selectionFollowsEditsAndOperations_data();
+    void selectionFollowsEditsAndOperations();
 
     void viewHandshakeSetsAndClearsTheGraph();
     void destroyedSeriesLeavesTheView();
@@ -99,13 +97,16 @@ void tst_XYSeries::baseSettersAnnounceUpdateFirst_data()
     QTest::addColumn<QVariant>("value");
     QTest::addColumn<QByteArray>("signal");
 
-    QTest::newRow("name") << QByteArray("name") << QVariant(QStringLiteral("s")) << QByteArray("nameChanged");
-    QTest::newRow("visible") << QByteArray("visible") << QVariant(false) << QByteArray("visibleChanged");
+    QTest::newRow("name")
+            << QByteArray("name") << QVariant(QStringLiteral("s")) << QByteArray("nameChanged");
+    QTest::newRow("visible")
+            << QByteArray("visible") << QVariant(false) << QByteArray("visibleChanged");
     QTest::newRow("selectable") << QByteArray("selectable") << QVariant(true)
                                 << QByteArray("selectableChanged");
     QTest::newRow("hoverable") << QByteArray("hoverable") << QVariant(true)
                                << QByteArray("hoverableChanged");
-    QTest::newRow("opacity") << QByteArray("opacity") << QVariant(0.5) << QByteArray("opacityChanged");
+    QTest::newRow("opacity")
+            << QByteArray("opacity") << QVariant(0.5) << QByteArray("opacityChanged");
     QTest::newRow("opacity is not clamped") << QByteArray("opacity") << QVariant(3.0)
                                             << QByteArray("opacityChanged");
     QTest::newRow("valuesMultiplier") << QByteArray("valuesMultiplier") << QVariant(0.25)
@@ -161,7 +162,8 @@ void tst_XYSeries::xySettersAnnounceThemselves()
     series.setColor(Qt::red);
     series.setSelectedColor(Qt::blue);
     series.setDraggable(true);
-    QCOMPARE(recorder.names(), (Names{ "colorChanged", "selectedColorChanged", "draggableChanged" }));
+    QCOMPARE(recorder.names(),
+             (Names{ "colorChanged", "selectedColorChanged", "draggableChanged" }));
 
     recorder.clear();
     QQmlEngine engine;
@@ -200,7 +202,8 @@ void tst_XYSeries::nonFiniteValuesAreRefused_data()
     QTest::addColumn<int>("warnings");
 
     QTest::newRow("append NaN x") << SeriesEdit([](QXYSeries &s) { s.append(NaN, 1); }) << 1;
-    QTest::newRow("append Inf y") << SeriesEdit([](QXYSeries &s) { s.append(QPointF(1, Inf)); }) << 1;
+    QTest::newRow("append Inf y")
+            << SeriesEdit([](QXYSeries &s) { s.append(QPointF(1, Inf)); }) << 1;
     QTest::newRow("append list, each point")
             << SeriesEdit([](QXYSeries &s) { s.append({ QPointF(NaN, 0), QPointF(0, -Inf) }); })
             << 2;
@@ -209,7 +212,9 @@ void tst_XYSeries::nonFiniteValuesAreRefused_data()
     QTest::newRow("replace point")
             << SeriesEdit([](QXYSeries &s) { s.replace(QPointF(1, 10), QPointF(Inf, 0)); }) << 1;
     QTest::newRow("replace list")
-            << SeriesEdit([](QXYSeries &s) { s.replace(QList<QPointF>{ QPointF(0, 0), QPointF(NaN, 1) }); })
+            << SeriesEdit([](QXYSeries &s) {
+                   s.replace(QList<QPointF>{ QPointF(0, 0), QPointF(NaN, 1) });
+               })
             << 1;
 }
 
@@ -250,7 +255,9 @@ void tst_XYSeries::editsAnnounceWhatChanged_data()
     QTest::newRow("append") << SeriesEdit([](QXYSeries &s) { s.append(3, 30); }) << line(4)
                             << Names{ "pointAdded" };
     QTest::newRow("append list")
-            << SeriesEdit([](QXYSeries &s) { s << QList<QPointF>{ QPointF(3, 30), QPointF(4, 40) }; })
+            << SeriesEdit([](QXYSeries &s) {
+                   s << QList<QPointF>{ QPointF(3, 30), QPointF(4, 40) };
+               })
             << line(5) << Names{ "pointAdded", "pointAdded" };
     QTest::newRow("replace by value")
             << SeriesEdit([](QXYSeries &s) { s.replace(1, 10, 1, 11); })
@@ -325,7 +332,7 @@ void tst_XYSeries::badIndicesChangeNothing()
     QCOMPARE(series.at(-1), QPointF());
 }
 
-void tst_XYSeries::selectionFollowsEdits_data()
+void tst_XYSeries::selectionFollowsEditsAndOperations_data()
 {
     QTest::addColumn<Indexes>("selected");
     QTest::addColumn<SeriesEdit>("edit");
@@ -370,9 +377,41 @@ void tst_XYSeries::selectionFollowsEdits_data()
             << Indexes{ 2 } << Names{};
     QTest::newRow("clear") << Indexes{ 0, 5 } << SeriesEdit([](QXYSeries &s) { s.clear(); })
                            << Indexes{} << Names{ "pointsRemoved" } + moved;
+
+    // Selection operations announce at most once, whatever they do.
+    QTest::newRow("toggle twice")
+            << Indexes{} << SeriesEdit([](QXYSeries &s) { s.toggleSelection({ 2, 2 }); })
+            << Indexes{} << moved;
+    QTest::newRow("toggle")
+            << Indexes{ 1 } << SeriesEdit([](QXYSeries &s) { s.toggleSelection({ 1, 3 }); })
+            << Indexes{ 3 } << moved;
+    QTest::newRow("toggle outside")
+            << Indexes{} << SeriesEdit([](QXYSeries &s) { s.toggleSelection({ 6, -1 }); })
+            << Indexes{} << Names{};
+    QTest::newRow("select all")
+            << Indexes{ 2 } << SeriesEdit([](QXYSeries &s) { s.selectAllPoints(); })
+            << Indexes{ 0, 1, 2, 3, 4, 5 } << moved;
+    QTest::newRow("deselect all")
+            << Indexes{ 2, 4 } << SeriesEdit([](QXYSeries &s) { s.deselectAllPoints(); })
+            << Indexes{} << moved;
+    QTest::newRow("deselect all of none")
+            << Indexes{} << SeriesEdit([](QXYSeries &s) { s.deselectAllPoints(); }) << Indexes{}
+            << Names{};
+    QTest::newRow("select points")
+            << Indexes{ 1 } << SeriesEdit([](QXYSeries &s) { s.selectPoints({ 1, 2, 9 }); })
+            << Indexes{ 1, 2 } << moved;
+    QTest::newRow("select selected")
+            << Indexes{ 1 } << SeriesEdit([](QXYSeries &s) { s.selectPoint(1); }) << Indexes{ 1 }
+            << Names{};
+    QTest::newRow("deselect points")
+            << Indexes{ 1, 2 } << SeriesEdit([](QXYSeries &s) { s.deselectPoints({ 2, 3 }); })
+            << Indexes{ 1 } << moved;
+    QTest::newRow("set selected")
+            << Indexes{} << SeriesEdit([](QXYSeries &s) { s.setPointSelected(5, true); })
+            << Indexes{ 5 } << moved;
 }
 
-void tst_XYSeries::selectionFollowsEdits()
+void tst_XYSeries::selectionFollowsEditsAndOperations()
 {
     QFETCH(Indexes, selected);
     QFETCH(SeriesEdit, edit);
@@ -388,52 +427,6 @@ void tst_XYSeries::selectionFollowsEdits()
     QCOMPARE(recorder.names(), emitted);
     for (qsizetype index : expected)
         QVERIFY(series.isPointSelected(index));
-}
-
-void tst_XYSeries::selectionOperationsAnnounceOnce_data()
-{
-    QTest::addColumn<Indexes>("selected");
-    QTest::addColumn<SeriesEdit>("edit");
-    QTest::addColumn<Indexes>("expected");
-    QTest::addColumn<bool>("announced");
-
-    QTest::newRow("toggle twice") << Indexes{} << SeriesEdit([](QXYSeries &s) { s.toggleSelection({ 2, 2 }); })
-                                  << Indexes{} << true;
-    QTest::newRow("toggle") << Indexes{ 1 } << SeriesEdit([](QXYSeries &s) { s.toggleSelection({ 1, 3 }); })
-                            << Indexes{ 3 } << true;
-    QTest::newRow("toggle outside") << Indexes{} << SeriesEdit([](QXYSeries &s) { s.toggleSelection({ 6, -1 }); })
-                                    << Indexes{} << false;
-    QTest::newRow("select all") << Indexes{ 2 } << SeriesEdit([](QXYSeries &s) { s.selectAllPoints(); })
-                                << Indexes{ 0, 1, 2, 3, 4, 5 } << true;
-    QTest::newRow("deselect all") << Indexes{ 2, 4 } << SeriesEdit([](QXYSeries &s) { s.deselectAllPoints(); })
-                                  << Indexes{} << true;
-    QTest::newRow("deselect all of none") << Indexes{} << SeriesEdit([](QXYSeries &s) { s.deselectAllPoints(); })
-                                          << Indexes{} << false;
-    QTest::newRow("select points") << Indexes{ 1 } << SeriesEdit([](QXYSeries &s) { s.selectPoints({ 1, 2, 9 }); })
-                                   << Indexes{ 1, 2 } << true;
-    QTest::newRow("select selected") << Indexes{ 1 } << SeriesEdit([](QXYSeries &s) { s.selectPoint(1); })
-                                     << Indexes{ 1 } << false;
-    QTest::newRow("deselect points") << Indexes{ 1, 2 } << SeriesEdit([](QXYSeries &s) { s.deselectPoints({ 2, 3 }); })
-                                     << Indexes{ 1 } << true;
-    QTest::newRow("set selected") << Indexes{} << SeriesEdit([](QXYSeries &s) { s.setPointSelected(5, true); })
-                                  << Indexes{ 5 } << true;
-}
-
-void tst_XYSeries::selectionOperationsAnnounceOnce()
-{
-    QFETCH(Indexes, selected);
-    QFETCH(SeriesEdit, edit);
-    QFETCH(Indexes, expected);
-    QFETCH(bool, announced);
-
-    TestSeries series;
-    series.append(line(6));
-    series.selectPoints(selected);
-    PlotaraTest::SignalRecorder recorder(&series);
-    edit(series);
-    QCOMPARE(series.selectedPoints(), expected);
-    // update() is emitted from inside selectedPointsChanged().
-    QCOMPARE(recorder.names(), announced ? (Names{ "update", "selectedPointsChanged" }) : Names{});
 }
 
 void tst_XYSeries::viewHandshakeSetsAndClearsTheGraph()
@@ -546,8 +539,9 @@ void tst_XYSeries::xySeriesIsNotCreatable()
     component.setData("import Plotara\nXYSeries {}\n", QUrl(QStringLiteral("inline.qml")));
     std::unique_ptr<QObject> object(component.create());
     QVERIFY(!object);
-    QVERIFY2(component.errorString().contains(QStringLiteral("XYSeries is an abstract base class.")),
-             qPrintable(component.errorString()));
+    const QString errors = component.errorString();
+    QVERIFY2(errors.contains(QStringLiteral("XYSeries is an abstract base class.")),
+             qPrintable(errors));
 }
 
 QTEST_MAIN(tst_XYSeries)

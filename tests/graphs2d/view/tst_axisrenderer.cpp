@@ -187,7 +187,8 @@ void tst_AxisRenderer::defaultThemeChangesRedraw()
 void tst_AxisRenderer::dateTimeLabelsUseTheAxisFormat()
 {
     Graph graph;
-    QVERIFY(show(graph, "axisX: DateTimeAxis { min: new Date(2020, 0, 1); max: new Date(2020, 0, 11)\n"
+    QVERIFY(show(graph, "axisX: DateTimeAxis {\n"
+                        "    min: new Date(2020, 0, 1); max: new Date(2020, 0, 11)\n"
                         "    labelFormat: 'dd.MM.'; tickInterval: 5 }\n"
                         "axisY: ValueAxis { max: 10 }"));
     const QList<QQuickItem *> labels = graph.renderer->labelItems(Side::Horizontal);
@@ -252,7 +253,8 @@ void tst_AxisRenderer::tickLayout_data()
             << QStringList{ "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10" } << 22.0
             << 0.0 << false << 1.0;
     QTest::newRow("anchor half a tick up")
-            << QByteArray("ValueAxis { max: 4; tickInterval: 1; tickAnchor: 0.5; labelDecimals: 1 }")
+            << QByteArray("ValueAxis { max: 4; tickInterval: 1; tickAnchor: 0.5;"
+                          " labelDecimals: 1 }")
             << QStringList{ "0.5", "1.5", "2.5", "3.5" } << 55.0 << -27.5 << false << 1.0;
     QTest::newRow("four sub ticks")
             << QByteArray("ValueAxis { max: 10; subTickCount: 4 }")

@@ -144,7 +144,8 @@ void tst_GraphsView::seriesAreConnectedOnce()
     QCOMPARE(seriesOf(view).size(), 1);
     emit series.hover(QStringLiteral("s"), QPointF(1, 2), QPointF(3, 4));
     QCOMPARE(hover.count(), 1);
-    QCOMPARE(hover.takeFirst(), (QVariantList{ QStringLiteral("s"), QPointF(1, 2), QPointF(3, 4) }));
+    QCOMPARE(hover.takeFirst(),
+             (QVariantList{ QStringLiteral("s"), QPointF(1, 2), QPointF(3, 4) }));
 
     // Removing disconnects; adding again connects once more.
     view.removeSeries(&series);
@@ -346,7 +347,9 @@ void tst_GraphsView::axisRendererIsSizedAtCreation()
 void tst_GraphsView::backgroundRectangleFollowsTheTheme()
 {
     PlotaraTest::QmlWindow window("import QtQuick\nimport Plotara\n"
-                                  "GraphsView { theme: GraphsTheme { backgroundVisible: false } }\n");
+                                  "GraphsView {\n"
+                                  "  theme: GraphsTheme { backgroundVisible: false }\n"
+                                  "}\n");
     auto *view = qobject_cast<QGraphsView *>(window.rootObject());
     QVERIFY2(view, qPrintable(window.errors()));
     QVERIFY(window.waitForExposed());
