@@ -50,7 +50,10 @@ endfunction()
 function(plotara_add_test name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "THREADED" "" "SOURCES;LIBRARIES;LABELS;QML_DATA")
     qt_add_executable(${name} ${arg_SOURCES})
-    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
+    # No deployment, so no QML import scan at build time.
+    set_target_properties(${name} PROPERTIES
+        RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests"
+        QT_QML_MODULE_NO_IMPORT_SCAN TRUE)
     target_link_libraries(${name} PRIVATE Qt6::Test ${arg_LIBRARIES})
     if(arg_QML_DATA)
         target_compile_definitions(${name} PRIVATE
