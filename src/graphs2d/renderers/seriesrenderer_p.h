@@ -49,6 +49,11 @@ public:
     virtual void polishRemovedSeries(const QList<QPointer<QAbstractSeries>> &removed);
     virtual void updateRemovedSeries(const QList<QPointer<QAbstractSeries>> &removed);
 
+    // The series left the view (it may be inside its destructor: compare the
+    // address only). The renderer drops what it keeps for it and stops
+    // drawing it.
+    virtual void forgetSeries(QAbstractSeries *series);
+
     virtual bool handleMousePress(QMouseEvent *event);
     virtual bool handleMouseMove(QMouseEvent *event);
     virtual bool handleMouseRelease(QMouseEvent *event);

@@ -5,6 +5,7 @@
 #include <qabstractseries.h>
 #include <qgraphstheme.h>
 #include <axisrenderer_p.h>
+#include <pierenderer_p.h>
 #include <seriesrenderer_p.h>
 
 #include <QtCore/qtimer.h>
@@ -55,11 +56,11 @@ namespace {
 // and take part in everything but drawing and input.
 SeriesRenderer *createSeriesRenderer(QGraphsViewPrivate::RendererKind kind, QGraphsView *view)
 {
-    Q_UNUSED(view);
     switch (kind) {
+    case QGraphsViewPrivate::RendererKind::Pie:
+        return new PieRenderer(view);
     case QGraphsViewPrivate::RendererKind::Bars:
     case QGraphsViewPrivate::RendererKind::Point:
-    case QGraphsViewPrivate::RendererKind::Pie:
     case QGraphsViewPrivate::RendererKind::Area:
         break;
     }
@@ -135,6 +136,10 @@ void QGraphsViewPrivate::takeSeries(QAbstractSeries *series)
     series->setGraph(nullptr);
     if (wasBarSeries)
         removedBarSeries.append(series);
+    for (SeriesRenderer *renderer : renderers) {
+        if (renderer)
+            renderer->forgetSeries(series);
+    }
     // A series that leaves while hovered ends its part of the view's hover.
     if (wasHovering && --hoverCount == 0 && !destroying)
         emit q->hoverExit(series->name(), hoverPosition);
