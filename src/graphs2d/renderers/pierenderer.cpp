@@ -165,6 +165,7 @@ PieRenderer::SeriesLayout &PieRenderer::layoutOf(QPieSeries *series)
     }
     m_series.emplace_back();
     m_series.back().series = series;
+    m_series.back().key = series;
     return m_series.back();
 }
 
@@ -226,8 +227,6 @@ void PieRenderer::polishSeries(QAbstractSeries *abstractSeries)
     const QList<QColor> fillColors = theme->seriesColors();
     const QList<QColor> borderColors = theme->borderColors();
     const qreal themeBorderWidth = theme->borderWidth();
-    QList<QLegendData> legend;
-    legend.reserve(slices.size());
     bool changed = layout.restructured;
 
     for (qsizetype i = 0; i < slices.size(); ++i) {
@@ -260,13 +259,31 @@ void PieRenderer::polishSeries(QAbstractSeries *abstractSeries)
 
         entry.changes |= changes;
         changed = changed || entry.changes != Changes();
-        legend.append({ fill, border, slice->label });
     }
 
-    if (legend != series->legendData())
-        series->storeLegendData(legend);
+    storeLegend(series, layout);
     if (changed)
         update();
+}
+
+void PieRenderer::storeLegend(QPieSeries *series, const SeriesLayout &layout)
+{
+    // Announced only when an entry changed.
+    const QList<QLegendData> current = series->legendData();
+    const auto entryOf = [](const SliceLayout &slice) {
+        return QLegendData{ slice.fillColor, slice.borderColor, slice.slice->label() };
+    };
+    const bool same = std::equal(current.begin(), current.end(), layout.slices.begin(),
+                                 layout.slices.end(), [&](const QLegendData &entry, const SliceLayout &slice) {
+                                     return entry == entryOf(slice);
+                                 });
+    if (same)
+        return;
+    QList<QLegendData> legend;
+    legend.reserve(qsizetype(layout.slices.size()));
+    for (const SliceLayout &slice : layout.slices)
+        legend.append(entryOf(slice));
+    series->storeLegendData(legend);
 }
 
 void PieRenderer::placeLabel(SliceLayout &entry, const QPieSlice *slice, qreal outerRadius,
@@ -344,9 +361,9 @@ void PieRenderer::updateSeriesNodes(QAbstractSeries *series)
 
 void PieRenderer::forgetSeries(QAbstractSeries *series)
 {
-    const auto found = std::find_if(m_series.begin(), m_series.end(), [series](const SeriesLayout &layout) {
-        return layout.series.data() == series;
-    });
+    const QObject *key = series;
+    const auto found = std::find_if(m_series.begin(), m_series.end(),
+                                    [key](const SeriesLayout &layout) { return layout.key == key; });
     if (found == m_series.end())
         return;
     for (SliceLayout &slice : found->slices)

@@ -82,6 +82,8 @@ private:
     struct SeriesLayout
     {
         QPointer<QPieSeries> series;
+        // The series' address, to recognise it also while it is destroyed.
+        const QObject *key = nullptr;
         qreal outerRadius = 0;
         qreal innerRadius = 0;
         // Width of the antialiased edges: one device pixel.
@@ -99,6 +101,7 @@ private:
     void matchSlices(SeriesLayout &layout, const QList<QPieSlice *> &slices);
     void placeLabel(SliceLayout &layout, const QPieSlice *slice, qreal outerRadius,
                     qreal innerRadius);
+    static void storeLegend(QPieSeries *series, const SeriesLayout &layout);
 
     static void writeFill(CoverageNode *node, const SeriesLayout &series,
                           const SliceLayout &slice);
