@@ -183,8 +183,9 @@ void PieRenderer::matchSlices(SeriesLayout &layout, const QList<QPieSlice *> &sl
     layout.slices.resize(size_t(slices.size()));
     for (qsizetype i = 0; i < slices.size(); ++i) {
         SliceLayout &entry = layout.slices[size_t(i)];
-        const auto kept = std::find_if(previous.begin(), previous.end(),
-                                       [&](const SliceLayout &old) { return old.slice == slices.at(i); });
+        const QPieSlice *slice = slices.at(i);
+        const auto isSlice = [slice](const SliceLayout &old) { return old.slice == slice; };
+        const auto kept = std::find_if(previous.begin(), previous.end(), isSlice);
         if (kept != previous.end()) {
             entry = std::move(*kept);
             kept->slice = nullptr;
@@ -273,10 +274,11 @@ void PieRenderer::storeLegend(QPieSeries *series, const SeriesLayout &layout)
     const auto entryOf = [](const SliceLayout &slice) {
         return QLegendData{ slice.fillColor, slice.borderColor, slice.slice->label() };
     };
+    const auto sameEntry = [&](const QLegendData &entry, const SliceLayout &slice) {
+        return entry == entryOf(slice);
+    };
     const bool same = std::equal(current.begin(), current.end(), layout.slices.begin(),
-                                 layout.slices.end(), [&](const QLegendData &entry, const SliceLayout &slice) {
-                                     return entry == entryOf(slice);
-                                 });
+                                 layout.slices.end(), sameEntry);
     if (same)
         return;
     QList<QLegendData> legend;
@@ -363,7 +365,7 @@ void PieRenderer::forgetSeries(QAbstractSeries *series)
 {
     const QObject *key = series;
     const auto found = std::find_if(m_series.begin(), m_series.end(),
-                                    [key](const SeriesLayout &layout) { return layout.key == key; });
+                                    [key](const SeriesLayout &entry) { return entry.key == key; });
     if (found == m_series.end())
         return;
     for (SliceLayout &slice : found->slices)
@@ -385,12 +387,13 @@ QQuickText *PieRenderer::labelItem(const QPieSlice *slice) const
     return nullptr;
 }
 
-void PieRenderer::writeFill(CoverageNode *node, const SeriesLayout &series, const SliceLayout &slice)
+void PieRenderer::writeFill(CoverageNode *node, const SeriesLayout &series,
+                            const SliceLayout &slice)
 {
-    const int segments = arcSegments(slice.angleSpan, series.outerRadius);
-    node->reserve(CoverageWriter::vertexCost(segments + 1), CoverageWriter::indexCost(segments + 1));
+    const int rows = arcSegments(slice.angleSpan, series.outerRadius) + 1;
+    node->reserve(CoverageWriter::vertexCost(rows), CoverageWriter::indexCost(rows));
     CoverageWriter writer(node);
-    writeArc(writer, slice.centre, slice.startAngle, slice.angleSpan, segments,
+    writeArc(writer, slice.centre, slice.startAngle, slice.angleSpan, rows - 1,
              BandProfile::span(series.outerRadius, series.innerRadius, series.fringe));
     writer.finish();
 }

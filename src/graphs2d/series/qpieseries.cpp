@@ -85,7 +85,9 @@ bool QPieSeriesPrivate::assignFraction(qreal &field, qreal value, void (QPieSeri
 bool QPieSeriesPrivate::assignAngle(qreal &field, qreal value, void (QPieSeries::*changed)())
 {
     Q_Q(QPieSeries);
-    if (!isFiniteOrWarn(QPointF(value, 0)) || !Plotara::assignIfChanged(field, value, Compare::Fuzzy))
+    if (!isFiniteOrWarn(QPointF(value, 0)))
+        return false;
+    if (!Plotara::assignIfChanged(field, value, Compare::Fuzzy))
         return false;
     recalculate();
     emit (q->*changed)();

@@ -103,7 +103,8 @@ void tst_PieRenderer::slicesFillTheirAngles_data()
     QTest::addColumn<QPointF>("centre");
     QTest::addColumn<QList<Probe>>("probes");
 
-    const QByteArray slices = "PieSlice { value: 1 }\nPieSlice { value: 1 }\nPieSlice { value: 2 }\n";
+    const QByteArray slices =
+            "PieSlice { value: 1 }\nPieSlice { value: 1 }\nPieSlice { value: 2 }\n";
     QTest::newRow("pie") << "PieSeries {\n" + slices + "}" << Centre
                          << QList<Probe>{ { 45, 60, 0 }, { 135, 60, 1 }, { 270, 60, 2 },
                                           { 225, 100, 2 }, { 20, 10, 0 }, { 45, 110, -1 },
@@ -170,8 +171,9 @@ void tst_PieRenderer::labelsArePlacedPerPosition_data()
     // arc and the centre; that point lies outside the wide slice, whose
     // label goes to the middle of the slice instead.
     const QList<qreal> middles{ 45, 225 };
-    const QList<QPointF> inside{ (polar(Centre, 0, Radius) + polar(Centre, 90, Radius) + Centre) / 3,
-                                 polar(Centre, 225, Radius / 2) };
+    const QPointF narrow =
+            (polar(Centre, 0, Radius) + polar(Centre, 90, Radius) + Centre) / 3;
+    const QList<QPointF> inside{ narrow, polar(Centre, 225, Radius / 2) };
     QTest::newRow("outside") << QByteArray("Outside") << 0.0 << middles << QList<qreal>{ 0, 0 }
                              << QList<QPointF>{};
     QTest::newRow("inside horizontal") << QByteArray("InsideHorizontal") << 0.0 << middles
@@ -277,7 +279,8 @@ void tst_PieRenderer::armIsDrawnInTheLabelColour()
 void tst_PieRenderer::labelItemsAreWrittenInThePolishStep()
 {
     Graph graph;
-    QVERIFY(show(graph, "PieSeries { PieSlice { label: \"before\"; value: 1; labelVisible: true } }"));
+    QVERIFY(show(graph,
+                 "PieSeries { PieSlice { label: \"before\"; value: 1; labelVisible: true } }"));
     QPieSlice *slice = graph.series->at(0);
     QQuickText *label = graph.renderer->labelItem(slice);
     QVERIFY(label);
