@@ -25,6 +25,11 @@ void SeriesRenderer::updateRemovedSeries(const QList<QPointer<QAbstractSeries>> 
     Q_UNUSED(removed);
 }
 
+void SeriesRenderer::forgetSeries(QAbstractSeries *series)
+{
+    Q_UNUSED(series);
+}
+
 bool SeriesRenderer::handleMousePress(QMouseEvent *event)
 {
     Q_UNUSED(event);

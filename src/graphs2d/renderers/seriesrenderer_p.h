@@ -49,6 +49,10 @@ public:
     virtual void polishRemovedSeries(const QList<QPointer<QAbstractSeries>> &removed);
     virtual void updateRemovedSeries(const QList<QPointer<QAbstractSeries>> &removed);
 
+    // The series left the view (or is being destroyed, so only its address
+    // may be used): drop everything kept about it.
+    virtual void forgetSeries(QAbstractSeries *series);
+
     virtual bool handleMousePress(QMouseEvent *event);
     virtual bool handleMouseMove(QMouseEvent *event);
     virtual bool handleMouseRelease(QMouseEvent *event);
