@@ -77,7 +77,7 @@ void QSplineControlAnimation::valueUpdated(const QVariant &value)
     if (!spline || animating() != AnimationState::Playing)
         return;
     // The list takes the animation's values as they are, in its length.
-    QSplineSeriesPrivate::get(spline)->currentControlPoints() = value.value<QList<QPointF>>();
+    QSplineSeriesPrivate::get(spline)->setAnimatedControlPoints(value.value<QList<QPointF>>());
     emit spline->update();
 }
 

@@ -54,6 +54,7 @@ QList<QPointF> QSplineSeriesPrivate::computeControlPoints(const QList<QPointF> &
 void QSplineSeriesPrivate::updateControlPoints()
 {
     controlPoints = computeControlPoints(points);
+    ++controlPointsRevision;
     controlPointsStale = false;
 }
 

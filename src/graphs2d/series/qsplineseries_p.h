@@ -33,10 +33,18 @@ public:
     void updateControlPoints();
     // The list as it stands, without bringing it up to date: what was last
     // drawn or written by an animation.
-    QList<QPointF> &currentControlPoints() { return controlPoints; }
+    const QList<QPointF> &currentControlPoints() const { return controlPoints; }
+    // What a spline control animation writes.
+    void setAnimatedControlPoints(const QList<QPointF> &points)
+    {
+        controlPoints = points;
+        ++controlPointsRevision;
+    }
 
     QXYSeriesStroke lineStroke = { 1.0, Qt::SquareCap };
     QList<QPointF> controlPoints;
+    // Counts the changes of the control points.
+    quint64 controlPointsRevision = 0;
     bool controlPointsStale = false;
 };
 

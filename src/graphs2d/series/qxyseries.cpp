@@ -55,6 +55,7 @@ QXYSeriesPrivate::PointChanges QXYSeriesPrivate::takePointChanges()
 
 void QXYSeriesPrivate::setAnimatedPoint(const AnimatedPoint &point)
 {
+    ++revision;
     markChanged(point.index);
     for (AnimatedPoint &animated : animatedPoints) {
         if (animated.owner == point.owner) {
@@ -69,6 +70,7 @@ void QXYSeriesPrivate::clearAnimatedPoint(const void *owner)
 {
     for (qsizetype i = 0; i < animatedPoints.size(); ++i) {
         if (animatedPoints.at(i).owner == owner) {
+            ++revision;
             markChanged(animatedPoints.at(i).index);
             animatedPoints.removeAt(i);
             return;
@@ -233,7 +235,7 @@ bool QXYSeriesPrivate::appendPoint(QPointF point)
         return false;
     finishTransition();
     points.append(point);
-    pointsChanged();
+    touchPoints();
     const qsizetype index = points.size() - 1;
     emit q->pointAdded(index);
     notifyTransition(QXYSeriesTransition::Edit::PointAdded, index, QPointF());
@@ -277,7 +279,7 @@ void QXYSeries::replace(qsizetype index, QPointF newPoint)
     const QPointF previous = d->points.at(index);
     d->points[index] = newPoint;
     d->markChanged(index);
-    d->pointsChanged();
+    d->touchPoints();
     emit pointReplaced(index);
     d->notifyTransition(QXYSeriesTransition::Edit::PointReplaced, index, previous);
     d->requestRedraw();
@@ -297,7 +299,7 @@ void QXYSeries::replace(const QList<QPointF> &points)
     const qsizetype lost = d->points.size() - points.size();
     d->points = points;
     d->markChanged(0);
-    d->pointsChanged();
+    d->touchPoints();
     // Selected indices past the new end would select nothing.
     const bool selectionChanged = lost > 0 && d->shiftSelectionForRemoval(points.size(), lost);
     emit pointsReplaced();
@@ -342,7 +344,7 @@ void QXYSeriesPrivate::removePoints(qsizetype index, qsizetype count)
     } else {
         markChanged(index);
     }
-    pointsChanged();
+    touchPoints();
 }
 
 void QXYSeries::insert(qsizetype index, QPointF point)
@@ -354,7 +356,7 @@ void QXYSeries::insert(qsizetype index, QPointF point)
     const qsizetype position = qBound(qsizetype(0), index, d->points.size());
     d->points.insert(position, point);
     d->markChanged(position);
-    d->pointsChanged();
+    d->touchPoints();
     bool selectionChanged = false;
     if (!d->selectedPoints.isEmpty()) {
         QSet<qsizetype> raised;

@@ -71,6 +71,11 @@ public:
     virtual const QXYSeriesStroke *stroke() const { return nullptr; }
     // Called after every change of the points, before the edit's signal.
     virtual void pointsChanged() { }
+    void touchPoints()
+    {
+        ++revision;
+        pointsChanged();
+    }
 
     // How the points changed since the renderer last asked: the first
     // removedFromFront points went away, then the next unchangedPrefix
@@ -118,6 +123,8 @@ public:
     void emitSelectionChanged(bool changed);
 
     QList<QPointF> points;
+    // Counts the changes of the points as drawn (edits and animated points).
+    quint64 revision = 0;
     QSet<qsizetype> selectedPoints;
     QColor color = QColor(Qt::transparent);
     QColor selectedColor = QColor(Qt::transparent);

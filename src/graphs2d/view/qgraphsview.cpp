@@ -5,6 +5,7 @@
 #include <qabstractseries.h>
 #include <qgraphstheme.h>
 #include <axisrenderer_p.h>
+#include <pointrenderer_p.h>
 #include <seriesrenderer_p.h>
 
 #include <QtCore/qtimer.h>
@@ -55,10 +56,10 @@ namespace {
 // and take part in everything but drawing and input.
 SeriesRenderer *createSeriesRenderer(QGraphsViewPrivate::RendererKind kind, QGraphsView *view)
 {
-    Q_UNUSED(view);
     switch (kind) {
-    case QGraphsViewPrivate::RendererKind::Bars:
     case QGraphsViewPrivate::RendererKind::Point:
+        return new PointRenderer(view);
+    case QGraphsViewPrivate::RendererKind::Bars:
     case QGraphsViewPrivate::RendererKind::Pie:
     case QGraphsViewPrivate::RendererKind::Area:
         break;
