@@ -49,9 +49,8 @@ public:
     virtual void polishRemovedSeries(const QList<QPointer<QAbstractSeries>> &removed);
     virtual void updateRemovedSeries(const QList<QPointer<QAbstractSeries>> &removed);
 
-    // The series left the view (it may be inside its destructor: compare the
-    // address only). The renderer drops what it keeps for it and stops
-    // drawing it.
+    // The series left the view (or is being destroyed, so only its address
+    // may be used): drop everything kept about it.
     virtual void forgetSeries(QAbstractSeries *series);
 
     virtual bool handleMousePress(QMouseEvent *event);

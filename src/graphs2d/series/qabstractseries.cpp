@@ -3,6 +3,7 @@
 
 #include <qgraphsview.h>
 #include <qgraphsview_p.h>
+#include <seriesrenderer_p.h>
 
 QAbstractSeriesPrivate::QAbstractSeriesPrivate() = default;
 QAbstractSeriesPrivate::~QAbstractSeriesPrivate() = default;
@@ -118,7 +119,15 @@ QGraphsView *QAbstractSeries::graph() const
 void QAbstractSeries::setGraph(QGraphsView *graph)
 {
     Q_D(QAbstractSeries);
+    QGraphsView *previous = d->graph;
     d->graph = graph;
+    // The renderers of the view it leaves drop what they keep about it.
+    if (previous && previous != graph) {
+        for (SeriesRenderer *renderer : QGraphsViewPrivate::get(previous)->renderers) {
+            if (renderer)
+                renderer->forgetSeries(this);
+        }
+    }
     if (graph)
         QGraphsViewPrivate::get(graph)->ensureSeriesRenderer(type());
 }

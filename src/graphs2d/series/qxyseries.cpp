@@ -7,6 +7,16 @@
 
 QXYSeriesTransition::~QXYSeriesTransition() = default;
 
+bool QXYSeriesStroke::setWidth(qreal newWidth)
+{
+    return Plotara::assignIfChanged(width, qMax(newWidth, qreal(0)), Plotara::Compare::Fuzzy);
+}
+
+bool QXYSeriesStroke::setCapStyle(Qt::PenCapStyle newCapStyle)
+{
+    return Plotara::assignIfChanged(capStyle, newCapStyle);
+}
+
 QXYSeriesPrivate::QXYSeriesPrivate() = default;
 QXYSeriesPrivate::~QXYSeriesPrivate() = default;
 
@@ -25,6 +35,80 @@ void QXYSeriesPrivate::finishTransition() const
 {
     if (QXYSeriesTransition *running = transition())
         running->finishAll();
+}
+
+void QXYSeriesPrivate::notifyTransition(QXYSeriesTransition::Edit edit, qsizetype index,
+                                        QPointF previous) const
+{
+    if (!loaded || !animatesEdits())
+        return;
+    if (QXYSeriesTransition *running = transition())
+        running->pointEdited(edit, index, previous);
+}
+
+QXYSeriesPrivate::PointChanges QXYSeriesPrivate::takePointChanges()
+{
+    const PointChanges taken = changes;
+    changes = { 0, points.size() };
+    return taken;
+}
+
+void QXYSeriesPrivate::setAnimatedPoint(const AnimatedPoint &point)
+{
+    ++revision;
+    markChanged(point.index);
+    for (AnimatedPoint &animated : animatedPoints) {
+        if (animated.owner == point.owner) {
+            animated = point;
+            return;
+        }
+    }
+    animatedPoints.append(point);
+}
+
+void QXYSeriesPrivate::clearAnimatedPoint(const void *owner)
+{
+    for (qsizetype i = 0; i < animatedPoints.size(); ++i) {
+        if (animatedPoints.at(i).owner == owner) {
+            ++revision;
+            markChanged(animatedPoints.at(i).index);
+            animatedPoints.removeAt(i);
+            return;
+        }
+    }
+}
+
+namespace {
+
+// The one removed point that animations keep on show, if any.
+const QXYSeriesPrivate::AnimatedPoint *removedPointOf(
+        const QList<QXYSeriesPrivate::AnimatedPoint> &animated, qsizetype count)
+{
+    for (const QXYSeriesPrivate::AnimatedPoint &point : animated) {
+        if (point.removed && point.index >= 0 && point.index <= count)
+            return &point;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+qsizetype QXYSeriesPrivate::drawnPointCount() const
+{
+    return points.size() + (removedPointOf(animatedPoints, points.size()) ? 1 : 0);
+}
+
+void QXYSeriesPrivate::drawnPoints(QList<QPointF> &out) const
+{
+    out = points;
+    if (animatedPoints.isEmpty())
+        return;
+    for (const AnimatedPoint &point : animatedPoints) {
+        if (!point.removed && isValidIndex(point.index))
+            out[point.index] = point.value;
+    }
+    if (const AnimatedPoint *removed = removedPointOf(animatedPoints, points.size()))
+        out.insert(removed->index, removed->value);
 }
 
 bool QXYSeriesPrivate::shiftSelectionForRemoval(qsizetype index, qsizetype count)
@@ -140,18 +224,33 @@ void QXYSeries::append(qreal x, qreal y)
 void QXYSeries::append(QPointF point)
 {
     Q_D(QXYSeries);
-    if (!d->isFiniteOrWarn(point))
-        return;
-    d->finishTransition();
-    d->points.append(point);
-    emit pointAdded(d->points.size() - 1);
-    d->requestRedraw();
+    if (d->appendPoint(point))
+        d->requestRedraw();
+}
+
+bool QXYSeriesPrivate::appendPoint(QPointF point)
+{
+    Q_Q(QXYSeries);
+    if (!isFiniteOrWarn(point))
+        return false;
+    finishTransition();
+    points.append(point);
+    touchPoints();
+    const qsizetype index = points.size() - 1;
+    emit q->pointAdded(index);
+    notifyTransition(QXYSeriesTransition::Edit::PointAdded, index, QPointF());
+    return true;
 }
 
 void QXYSeries::append(const QList<QPointF> &points)
 {
+    Q_D(QXYSeries);
+    d->points.reserve(d->points.size() + points.size());
+    bool appended = false;
     for (QPointF point : points)
-        append(point);
+        appended = d->appendPoint(point) || appended;
+    if (appended)
+        d->requestRedraw();
 }
 
 void QXYSeries::replace(qreal oldX, qreal oldY, qreal newX, qreal newY)
@@ -177,8 +276,12 @@ void QXYSeries::replace(qsizetype index, QPointF newPoint)
     if (!d->isFiniteOrWarn(newPoint) || !d->isValidIndex(index))
         return;
     d->finishTransition();
+    const QPointF previous = d->points.at(index);
     d->points[index] = newPoint;
+    d->markChanged(index);
+    d->touchPoints();
     emit pointReplaced(index);
+    d->notifyTransition(QXYSeriesTransition::Edit::PointReplaced, index, previous);
     d->requestRedraw();
 }
 
@@ -192,8 +295,11 @@ void QXYSeries::replace(const QList<QPointF> &points)
         finite = d->isFiniteOrWarn(point) && finite;
     if (!finite)
         return;
+    d->finishTransition();
     const qsizetype lost = d->points.size() - points.size();
     d->points = points;
+    d->markChanged(0);
+    d->touchPoints();
     // Selected indices past the new end would select nothing.
     const bool selectionChanged = lost > 0 && d->shiftSelectionForRemoval(points.size(), lost);
     emit pointsReplaced();
@@ -218,11 +324,27 @@ void QXYSeries::remove(qsizetype index)
     Q_D(QXYSeries);
     if (!d->isValidIndex(index))
         return;
-    d->points.removeAt(index);
+    d->finishTransition();
+    const QPointF previous = d->points.at(index);
+    d->removePoints(index, 1);
     const bool selectionChanged = d->shiftSelectionForRemoval(index, 1);
     emit pointRemoved(index);
+    d->notifyTransition(QXYSeriesTransition::Edit::PointRemoved, index, previous);
     d->emitSelectionChanged(selectionChanged);
     d->requestRedraw();
+}
+
+void QXYSeriesPrivate::removePoints(qsizetype index, qsizetype count)
+{
+    points.remove(index, count);
+    // Points leaving at the front keep the rest as it was (a sliding window).
+    if (index == 0 && changes.unchangedPrefix >= count) {
+        changes.removedFromFront += count;
+        changes.unchangedPrefix -= count;
+    } else {
+        markChanged(index);
+    }
+    touchPoints();
 }
 
 void QXYSeries::insert(qsizetype index, QPointF point)
@@ -230,8 +352,11 @@ void QXYSeries::insert(qsizetype index, QPointF point)
     Q_D(QXYSeries);
     if (!d->isFiniteOrWarn(point))
         return;
+    d->finishTransition();
     const qsizetype position = qBound(qsizetype(0), index, d->points.size());
     d->points.insert(position, point);
+    d->markChanged(position);
+    d->touchPoints();
     bool selectionChanged = false;
     if (!d->selectedPoints.isEmpty()) {
         QSet<qsizetype> raised;
@@ -243,6 +368,7 @@ void QXYSeries::insert(qsizetype index, QPointF point)
         d->selectedPoints = std::move(raised);
     }
     emit pointAdded(position);
+    d->notifyTransition(QXYSeriesTransition::Edit::PointAdded, position, QPointF());
     d->emitSelectionChanged(selectionChanged);
     d->requestRedraw();
 }
@@ -270,7 +396,8 @@ void QXYSeries::removeMultiple(qsizetype index, qsizetype count)
     Q_D(QXYSeries);
     if (count < 1 || index < 0 || count > d->points.size() - index)
         return;
-    d->points.remove(index, count);
+    d->finishTransition();
+    d->removePoints(index, count);
     const bool selectionChanged = d->shiftSelectionForRemoval(index, count);
     emit pointsRemoved(index, count);
     d->emitSelectionChanged(selectionChanged);
@@ -284,7 +411,8 @@ bool QXYSeries::take(QPointF point)
     if (index < 0)
         return false;
     // Silent by design; the selection still follows its points.
-    d->points.removeAt(index);
+    d->finishTransition();
+    d->removePoints(index, 1);
     d->shiftSelectionForRemoval(index, 1);
     d->requestRedraw();
     return true;
@@ -388,10 +516,15 @@ QXYSeries &QXYSeries::operator<<(const QList<QPointF> &points)
 
 void QXYSeries::componentComplete()
 {
+    Q_D(QXYSeries);
     // Points declared in QML are the series' XYPoint children, in order.
     for (QObject *child : children()) {
         if (auto *point = qobject_cast<QXYPoint *>(child))
             append(point->x(), point->y());
+    }
+    if (d->animatesEdits()) {
+        if (QXYSeriesTransition *transition = d->transition())
+            transition->seriesCompleted();
     }
     QAbstractSeries::componentComplete();
 }

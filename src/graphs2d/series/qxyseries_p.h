@@ -14,14 +14,35 @@
 #include <QtCore/qset.h>
 #include <QtQml/qqmlcomponent.h>
 
-// What an animation of point edits offers its series: the stop-all step,
-// which puts every running animation at its end value at once. A transition
-// object implements it and registers itself with QXYSeriesPrivate::setTransition.
+// What a transition that animates point edits offers its series. A
+// transition object implements it and registers itself with
+// QXYSeriesPrivate::setTransition.
 class Q_PLOTARA_PRIVATE_EXPORT QXYSeriesTransition
 {
 public:
+    // The single-point edits that a transition animates.
+    enum class Edit { PointAdded, PointReplaced, PointRemoved };
+
     virtual ~QXYSeriesTransition();
+    // Puts every running animation at its end value at once; every edit of
+    // the points calls it first.
     virtual void finishAll() = 0;
+    // The series has completed with the points declared in it.
+    virtual void seriesCompleted() = 0;
+    // One point of a loaded series was added, replaced or removed at index;
+    // previous is its value before a replacement or removal.
+    virtual void pointEdited(Edit edit, qsizetype index, QPointF previous) = 0;
+};
+
+// Width and cap style of the series that draw a line through their points.
+struct QXYSeriesStroke
+{
+    qreal width = 2.0;
+    Qt::PenCapStyle capStyle = Qt::SquareCap;
+
+    // A negative width becomes 0; compared fuzzily. Returns whether it changed.
+    bool setWidth(qreal newWidth);
+    bool setCapStyle(Qt::PenCapStyle newCapStyle);
 };
 
 class Q_PLOTARA_PRIVATE_EXPORT QXYSeriesPrivate : public QAbstractSeriesPrivate
@@ -39,6 +60,57 @@ public:
     void setTransition(QObject *object, QXYSeriesTransition *transition);
     QXYSeriesTransition *transition() const;
     void finishTransition() const;
+    // Hands a single-point edit to the transition of a loaded series that
+    // animates its edits.
+    void notifyTransition(QXYSeriesTransition::Edit edit, qsizetype index, QPointF previous) const;
+
+    // Line and spline series animate their edits through a transition; a
+    // scatter series never does.
+    virtual bool animatesEdits() const { return false; }
+    // The line-drawing series' stroke, null for series without a line.
+    virtual const QXYSeriesStroke *stroke() const { return nullptr; }
+    // Called after every change of the points, before the edit's signal.
+    virtual void pointsChanged() { }
+    void touchPoints()
+    {
+        ++revision;
+        pointsChanged();
+    }
+
+    // How the points changed since the renderer last asked: the first
+    // removedFromFront points went away, then the next unchangedPrefix
+    // points (counted after that removal) are as they were; everything
+    // after them is new or changed.
+    struct PointChanges
+    {
+        qsizetype removedFromFront = 0;
+        qsizetype unchangedPrefix = 0;
+    };
+    PointChanges takePointChanges();
+    void markChanged(qsizetype from) { changes.unchangedPrefix = qMin(changes.unchangedPrefix, from); }
+
+    // What running point animations show in place of the points: a point
+    // drawn at another place, or a removed point drawn while it goes away
+    // (inserted at its index). The points themselves never change for an
+    // animation, so count() and at() report the series' real points.
+    struct AnimatedPoint
+    {
+        const void *owner = nullptr;
+        qsizetype index = 0;
+        QPointF value;
+        bool removed = false;
+    };
+    void setAnimatedPoint(const AnimatedPoint &point);
+    void clearAnimatedPoint(const void *owner);
+    bool hasAnimatedPoints() const { return !animatedPoints.isEmpty(); }
+    qsizetype drawnPointCount() const;
+    // The points as drawn: the points with the animated ones in place.
+    void drawnPoints(QList<QPointF> &out) const;
+
+    // append(point) without the redraw request, for the list form.
+    bool appendPoint(QPointF point);
+    // Takes count points out at index and notes the change.
+    void removePoints(qsizetype index, qsizetype count);
 
     bool isValidIndex(qsizetype index) const { return index >= 0 && index < points.size(); }
 
@@ -51,6 +123,8 @@ public:
     void emitSelectionChanged(bool changed);
 
     QList<QPointF> points;
+    // Counts the changes of the points as drawn (edits and animated points).
+    quint64 revision = 0;
     QSet<qsizetype> selectedPoints;
     QColor color = QColor(Qt::transparent);
     QColor selectedColor = QColor(Qt::transparent);
@@ -58,6 +132,8 @@ public:
     bool draggable = false;
 
 private:
+    PointChanges changes;
+    QList<AnimatedPoint> animatedPoints;
     QPointer<QObject> transitionObject;
     QXYSeriesTransition *transitionInterface = nullptr;
 };

@@ -6,6 +6,7 @@
 #include <qgraphstheme.h>
 #include <axisrenderer_p.h>
 #include <pierenderer_p.h>
+#include <pointrenderer_p.h>
 #include <seriesrenderer_p.h>
 
 #include <QtCore/qtimer.h>
@@ -57,10 +58,11 @@ namespace {
 SeriesRenderer *createSeriesRenderer(QGraphsViewPrivate::RendererKind kind, QGraphsView *view)
 {
     switch (kind) {
+    case QGraphsViewPrivate::RendererKind::Point:
+        return new PointRenderer(view);
     case QGraphsViewPrivate::RendererKind::Pie:
         return new PieRenderer(view);
     case QGraphsViewPrivate::RendererKind::Bars:
-    case QGraphsViewPrivate::RendererKind::Point:
     case QGraphsViewPrivate::RendererKind::Area:
         break;
     }
@@ -136,10 +138,6 @@ void QGraphsViewPrivate::takeSeries(QAbstractSeries *series)
     series->setGraph(nullptr);
     if (wasBarSeries)
         removedBarSeries.append(series);
-    for (SeriesRenderer *renderer : renderers) {
-        if (renderer)
-            renderer->forgetSeries(series);
-    }
     // A series that leaves while hovered ends its part of the view's hover.
     if (wasHovering && --hoverCount == 0 && !destroying)
         emit q->hoverExit(series->name(), hoverPosition);
