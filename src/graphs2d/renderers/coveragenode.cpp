@@ -1,5 +1,7 @@
 #include "coveragenode_p.h"
 
+#include <pointnodes_p.h>
+
 #include <QtGui/qmatrix4x4.h>
 #include <QtGui/qvector4d.h>
 
@@ -105,12 +107,7 @@ void CoverageNode::setColor(const QColor &color)
 
 void CoverageNode::reserve(int vertexCount, int indexCount)
 {
-    const int vertices = m_geometry.vertexCount();
-    const int indices = m_geometry.indexCount();
-    const bool fits = vertexCount <= vertices && indexCount <= indices;
-    const bool farTooLarge = vertices > 4 * vertexCount + 64;
-    if (!fits || farTooLarge)
-        m_geometry.allocate(vertexCount + vertexCount / 4, indexCount + indexCount / 4);
+    GrowingGeometry::reserve(&m_geometry, vertexCount, indexCount);
 }
 
 BandProfile BandProfile::stroke(qreal width, qreal fringe)

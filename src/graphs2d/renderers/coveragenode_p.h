@@ -57,9 +57,8 @@ public:
     CoverageNode();
 
     void setColor(const QColor &color);
-    // Makes room for at least the given numbers of vertices and indices.
-    // Buffers grow with some headroom and shrink only when far too large,
-    // so shapes whose size changes a little from frame to frame reuse them.
+    // Makes room for at least the given numbers of vertices and indices,
+    // reusing the buffers while the counts change only a little.
     void reserve(int vertexCount, int indexCount);
 
     QSGGeometry *coverageGeometry() { return &m_geometry; }
