@@ -210,22 +210,7 @@ void PointRenderer::setReducesPaths(bool reduces)
 
 PlotMapping PointRenderer::currentMapping() const
 {
-    using Side = AxisRenderer::Side;
-    const QGraphsView *view = graph();
-    if (!view)
-        return {};
-    const AxisRenderer *axes = QGraphsViewPrivate::get(view)->axisRenderer;
-    // Without axes the numbers of a side that never had an axis apply.
-    const AxisRenderer::AxisValues x = axes ? axes->axisValues(Side::Horizontal)
-                                            : AxisRenderer::AxisValues();
-    const AxisRenderer::AxisValues y = axes ? axes->axisValues(Side::Vertical)
-                                            : AxisRenderer::AxisValues();
-    const qreal bandWidth = axes ? AxisRenderer::AxisBandWidth : 0;
-    const qreal bandHeight = axes ? AxisRenderer::AxisBandHeight : 0;
-    const QRectF plot(view->marginLeft() + bandWidth, view->marginTop(),
-                      width() - view->marginLeft() - view->marginRight() - bandWidth,
-                      height() - view->marginTop() - view->marginBottom() - bandHeight);
-    return PlotMapping::make(plot, x.min, x.max, x.range, y.min, y.max, y.range);
+    return PlotMapping::ofView(graph(), size());
 }
 
 const QList<QPointF> &PointRenderer::drawnPoints(const SeriesRecord &record) const

@@ -4,6 +4,7 @@
 #include <qabstractaxis.h>
 #include <qabstractseries.h>
 #include <qgraphstheme.h>
+#include <arearenderer_p.h>
 #include <axisrenderer_p.h>
 #include <pierenderer_p.h>
 #include <pointrenderer_p.h>
@@ -62,8 +63,9 @@ SeriesRenderer *createSeriesRenderer(QGraphsViewPrivate::RendererKind kind, QGra
         return new PointRenderer(view);
     case QGraphsViewPrivate::RendererKind::Pie:
         return new PieRenderer(view);
-    case QGraphsViewPrivate::RendererKind::Bars:
     case QGraphsViewPrivate::RendererKind::Area:
+        return new AreaRenderer(view);
+    case QGraphsViewPrivate::RendererKind::Bars:
         break;
     }
     return nullptr;
