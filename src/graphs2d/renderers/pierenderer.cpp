@@ -216,6 +216,18 @@ void PieRenderer::polishSeries(QAbstractSeries *abstractSeries)
 
     SeriesLayout &layout = layoutOf(series);
     matchSlices(layout, slices);
+    // A hidden pie keeps its layout but has no nodes and shows no labels.
+    if (assignIfChanged(layout.shown, series->isVisible())) {
+        layout.restructured = true;
+        update();
+    }
+    if (!layout.shown) {
+        for (SliceLayout &entry : layout.slices) {
+            if (entry.label)
+                entry.label->setVisible(false);
+        }
+        return;
+    }
 
     const QPointF centre(width() * d->horizontalPosition, height() * d->verticalPosition);
     const qreal outerRadius = d->size * 0.5 * qMin(width(), height());
@@ -463,12 +475,12 @@ QSGNode *PieRenderer::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *dat
         }
         RootNode::SeriesNodes &nodes = root->series[i];
         if (layout.restructured) {
-            RootNode::resizeSlices(nodes, layout.slices.size());
+            RootNode::resizeSlices(nodes, layout.shown ? layout.slices.size() : 0);
             for (SliceLayout &slice : layout.slices)
                 slice.changes = Change::All;
             layout.restructured = false;
         }
-        for (size_t j = 0; j < layout.slices.size(); ++j) {
+        for (size_t j = 0; j < nodes.nodes.size(); ++j) {
             SliceLayout &slice = layout.slices[j];
             const RootNode::SliceNodes &sliceNodes = nodes.nodes[j];
             if (slice.changes & Change::Shape) {

@@ -89,8 +89,10 @@ private:
         // Width of the antialiased edges: one device pixel.
         qreal fringe = 1;
         std::vector<SliceLayout> slices;
-        // Slices came, went or moved: the paint step rebuilds the nodes.
+        // Slices came, went or moved, or the pie was shown or hidden: the
+        // paint step rebuilds the nodes.
         bool restructured = true;
+        bool shown = true;
     };
 
     class RootNode;

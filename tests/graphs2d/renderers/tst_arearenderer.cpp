@@ -73,6 +73,7 @@ private slots:
     void boundaryEditsAreDrawn();
     void areaWithoutBoundsDrawsNothing();
     void removedAreaStopsDrawing();
+    void hiddenAreaIsNeitherDrawnNorHit();
     void legendAndColourSlot();
 
 private:
@@ -336,6 +337,21 @@ void tst_AreaRenderer::removedAreaStopsDrawing()
     delete areas.at(1);
     image = graph.window->grab();
     PLOTARA_COMPARE_PIXEL(image, pixelOf(1, 3.75), graph.background(), 3);
+}
+
+void tst_AreaRenderer::hiddenAreaIsNeitherDrawnNorHit()
+{
+    Graph graph;
+    QVERIFY(show(graph, "AreaSeries { selectable: true; visible: false\n"
+                        "upperSeries: LineSeries {\n" + points(Hill) + "} }"));
+    QImage image = graph.window->grab();
+    PLOTARA_COMPARE_PIXEL(image, pixelOf(1, 1), graph.background(), 3);
+    PlotaraTest::mouseClick(graph.view, pixelOf(1, 1));
+    QVERIFY(!graph.area->isSelected());
+
+    graph.area->setVisible(true);
+    image = graph.window->grab();
+    PLOTARA_COMPARE_PIXEL(image, pixelOf(1, 1), graph.fill(), 3);
 }
 
 void tst_AreaRenderer::legendAndColourSlot()

@@ -61,6 +61,7 @@ private slots:
     void labelItemsAreWrittenInThePolishStep();
     void slicesThatLeaveTakeTheirLabels();
     void removedPieStopsDrawing();
+    void hiddenPieDrawsNothing();
     void recolouringKeepsTheGeometry();
     void legendAndColourSlotsFollowTheSlices();
     void pieTakesNoPointerInput();
@@ -350,6 +351,26 @@ void tst_PieRenderer::removedPieStopsDrawing()
     image = graph.window->grab();
     PLOTARA_COMPARE_PIXEL(image, left, graph.view->theme()->backgroundColor(), 2);
     PLOTARA_COMPARE_PIXEL(image, right, QColor(Qt::blue), 2);
+}
+
+void tst_PieRenderer::hiddenPieDrawsNothing()
+{
+    Graph graph;
+    QVERIFY(show(graph, "PieSeries { PieSlice { label: \"a\"; value: 1; labelVisible: true;"
+                        " color: \"#ff0000\" } }"));
+    const QPointF inside = polar(Centre, 90, 60);
+    QQuickText *label = graph.renderer->labelItem(graph.series->at(0));
+    QVERIFY(label && label->isVisible());
+
+    graph.series->setVisible(false);
+    QImage image = graph.window->grab();
+    PLOTARA_COMPARE_PIXEL(image, inside, graph.view->theme()->backgroundColor(), 2);
+    QVERIFY(!label->isVisible());
+
+    graph.series->setVisible(true);
+    image = graph.window->grab();
+    PLOTARA_COMPARE_PIXEL(image, inside, QColor(Qt::red), 2);
+    QVERIFY(label->isVisible());
 }
 
 void tst_PieRenderer::recolouringKeepsTheGeometry()
