@@ -242,6 +242,11 @@ struct AreaRenderer::Record
 
     std::vector<Point2D> fill;
     std::vector<PathPoint> outline;
+    // Working space of the layout, kept so that relayouts reuse it.
+    std::vector<QPointF> top;
+    std::vector<QPointF> bottom;
+    std::vector<QPointF> closed;
+    QList<QPointF> scratch;
     QColor fillColor;
     QColor borderColor;
     DirtyFlags dirty = Dirty::All;
@@ -416,30 +421,34 @@ void AreaRenderer::layoutArea(Record &record, const PlotMapping &mapping)
     record.lowerRevision = lowerKey;
     record.mapping = mapping;
 
-    QList<QPointF> scratch;
-    std::vector<QPointF> top;
-    std::vector<QPointF> bottom;
+    std::vector<QPointF> &top = record.top;
+    std::vector<QPointF> &bottom = record.bottom;
     // Curves wholly outside the plot area may become chords, as far out as
     // the border cannot reach in.
     const float guard = record.borderStyle.halfWidth + 2;
-    boundaryPixels(upper, mapping, guard, scratch, top);
+    boundaryPixels(upper, mapping, guard, record.scratch, top);
     if (lower) {
-        boundaryPixels(lower, mapping, guard, scratch, bottom);
-    } else if (top.size() > 1) {
+        boundaryPixels(lower, mapping, guard, record.scratch, bottom);
+    } else {
         // Down to the value 0 of the vertical axis, below the first and the
         // last point.
-        const double zero = mapping.mapY(0);
-        bottom = { QPointF(top.front().x(), zero), QPointF(top.back().x(), zero) };
+        bottom.clear();
+        if (top.size() > 1) {
+            const double zero = mapping.mapY(0);
+            bottom.push_back(QPointF(top.front().x(), zero));
+            bottom.push_back(QPointF(top.back().x(), zero));
+        }
     }
 
     record.outline.clear();
     record.fill.clear();
     if (top.size() > 1 && bottom.size() > 1) {
         // The closed outline: along the upper boundary, back along the lower.
-        std::vector<QPointF> outline(top);
-        outline.insert(outline.end(), bottom.rbegin(), bottom.rend());
-        record.outline.reserve(outline.size() + 1);
-        for (QPointF point : outline)
+        std::vector<QPointF> &closed = record.closed;
+        closed.assign(top.begin(), top.end());
+        closed.insert(closed.end(), bottom.rbegin(), bottom.rend());
+        record.outline.reserve(closed.size() + 1);
+        for (QPointF point : closed)
             record.outline.push_back({ float(point.x()), float(point.y()), 0, 0 });
         record.outline.push_back(record.outline.front());
 
@@ -447,7 +456,7 @@ void AreaRenderer::layoutArea(Record &record, const PlotMapping &mapping)
             && top.back().x() == bottom.back().x()) {
             fillBetween(top, bottom, mapping.plot, record.fill);
         } else {
-            fillPolygon(outline, record.fill);
+            fillPolygon(closed, record.fill);
         }
     }
     record.dirty |= Dirty::Fill | Dirty::Border;
@@ -455,10 +464,11 @@ void AreaRenderer::layoutArea(Record &record, const PlotMapping &mapping)
 
 void AreaRenderer::storeLegend(Record &record)
 {
-    const QList<QLegendData> legend{ { record.fillColor, record.borderColor,
-                                       record.series->name() } };
-    if (record.series->legendData() != legend)
-        record.series->storeLegendData(legend);
+    // Announced only when the entry changed.
+    const QLegendData entry{ record.fillColor, record.borderColor, record.series->name() };
+    const QList<QLegendData> current = record.series->legendData();
+    if (current.size() != 1 || current.front() != entry)
+        record.series->storeLegendData({ entry });
 }
 
 void AreaRenderer::updateSeriesNodes(QAbstractSeries *series)
