@@ -43,8 +43,10 @@ Item {
         property alias text: caption.text
         property bool dark: false
         property alias graph: view
-        // Series declared in a panel go to its view.
+        // Series declared in a panel go to its view; items for over the
+        // graph go to overlay.
         default property alias series: view.seriesList
+        property alias overlay: overlayItem.data
 
         Rectangle {
             anchors.fill: parent
@@ -72,6 +74,11 @@ Item {
                 theme: GraphsTheme.Theme.MixSeries
             }
         }
+
+        Item {
+            id: overlayItem
+            anchors.fill: view
+        }
     }
 
     Column {
@@ -84,9 +91,45 @@ Item {
             graph.axisX: ValueAxis { max: 11; tickInterval: 1 }
             graph.axisY: ValueAxis { max: 16; tickInterval: 2 }
 
-            AreaSeries { name: "Industry"; upperSeries: total1 }
-            AreaSeries { name: "Transport"; upperSeries: total2; lowerSeries: total1 }
-            AreaSeries { name: "Homes"; upperSeries: total3; lowerSeries: total2 }
+            AreaSeries { id: industry; name: "Industry"; upperSeries: total1 }
+            AreaSeries { id: transport; name: "Transport"; upperSeries: total2; lowerSeries: total1 }
+            AreaSeries { id: homes; name: "Homes"; upperSeries: total3; lowerSeries: total2 }
+
+            // A legend from the entries the renderer gives each series.
+            overlay: Rectangle {
+                x: 96
+                y: 28
+                width: legend.width + 20
+                height: legend.height + 12
+                radius: 4
+                color: "#f0ffffff"
+                border.color: "#c8c8c8"
+                Row {
+                    id: legend
+                    anchors.centerIn: parent
+                    spacing: 16
+                    Repeater {
+                        model: [homes, transport, industry]
+                        Row {
+                            spacing: 6
+                            required property var modelData
+                            readonly property var entry: modelData.legendData.length > 0
+                                                         ? modelData.legendData[0] : null
+                            Rectangle {
+                                width: 14
+                                height: 14
+                                anchors.verticalCenter: parent.verticalCenter
+                                color: parent.entry ? parent.entry.color : "transparent"
+                            }
+                            Text {
+                                text: parent.entry ? parent.entry.label : ""
+                                font.pixelSize: 13
+                                color: "#303030"
+                            }
+                        }
+                    }
+                }
+            }
         }
 
         Panel {
