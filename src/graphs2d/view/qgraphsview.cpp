@@ -5,6 +5,7 @@
 #include <qabstractseries.h>
 #include <qgraphstheme.h>
 #include <axisrenderer_p.h>
+#include <barsrenderer_p.h>
 #include <seriesrenderer_p.h>
 
 #include <QtCore/qtimer.h>
@@ -58,6 +59,7 @@ SeriesRenderer *createSeriesRenderer(QGraphsViewPrivate::RendererKind kind, QGra
     Q_UNUSED(view);
     switch (kind) {
     case QGraphsViewPrivate::RendererKind::Bars:
+        return new BarsRenderer(view);
     case QGraphsViewPrivate::RendererKind::Point:
     case QGraphsViewPrivate::RendererKind::Pie:
     case QGraphsViewPrivate::RendererKind::Area:
