@@ -249,7 +249,6 @@ void BarsRenderer::layoutBars(SeriesState &state, QBarSeries *series, QGraphsThe
         state.dirtyAll = true;
     }
 
-    BarsNode::Topology topology;
     qsizetype bar = 0;
     float groupOffset = 0;
     int k = 0;
@@ -296,26 +295,20 @@ void BarsRenderer::layoutBars(SeriesState &state, QBarSeries *series, QGraphsThe
             record.labelColor = s->labelColor;
             record.value = value;
             record.selected = isSelected;
-            topology = BarsNode::merged(topology, BarsNode::topologyFor(record));
         }
         if (!stacked)
             groupOffset += BarGap + thickness;
         ++k;
-    }
-    if (topology != state.topology) {
-        state.topology = topology;
-        state.dirtyAll = true;
     }
     updateLegend(series);
 }
 
 void BarsRenderer::updateLegend(QBarSeries *series)
 {
-    // Stored only when it changed: an unchanged legend costs no signal and
-    // no copy.
-    const QList<QLegendData> current = series->legendData();
-    if (current != m_legend)
-        series->storeLegendData(m_legend);
+    // Stored only when it changed, as a copy of its own: the scratch list
+    // keeps its memory for the next polish.
+    if (series->legendData() != m_legend)
+        series->storeLegendData(QList<QLegendData>(m_legend.cbegin(), m_legend.cend()));
 }
 
 void BarsRenderer::updateDelegates(SeriesState &state, QBarSeries *series)
@@ -476,10 +469,9 @@ void BarsRenderer::updateSeriesNodes(QAbstractSeries *abstractSeries)
         state->dirtyAll = true;
     }
     if (state->dirtyAll)
-        state->node->update(state->bars, state->topology, state->edge, 0, state->bars.size() - 1);
+        state->node->update(state->bars, state->edge, 0, state->bars.size() - 1);
     else if (state->dirtyFirst <= state->dirtyLast)
-        state->node->update(state->bars, state->topology, state->edge, state->dirtyFirst,
-                            state->dirtyLast);
+        state->node->update(state->bars, state->edge, state->dirtyFirst, state->dirtyLast);
     state->dirtyAll = false;
     state->dirtyFirst = std::numeric_limits<qsizetype>::max();
     state->dirtyLast = -1;

@@ -93,7 +93,6 @@ private:
 
         // Read by the paint step.
         bool drawn = false;
-        BarsNode::Topology topology;
         float edge = 1.0f;
         // Bars changed since the last paint step: all, or first to last.
         bool dirtyAll = true;

@@ -70,6 +70,7 @@ void QBarSeriesPrivate::forgetSet(QObject *set)
     sets.removeAt(index);
     emit q->restructuredBars();
     emit q->countChanged();
+    emit q->barSetsChanged();
     emit q->update();
 }
 
@@ -248,6 +249,7 @@ bool QBarSeries::append(QBarSet *set)
     d->adopt(set);
     emit barsetsAdded({ set });
     emit countChanged();
+    emit barSetsChanged();
     emit update();
     return true;
 }
@@ -261,6 +263,7 @@ bool QBarSeries::take(QBarSet *set)
     d->release(set);
     emit barsetsRemoved({ set });
     emit countChanged();
+    emit barSetsChanged();
     emit update();
     return true;
 }
@@ -284,6 +287,7 @@ bool QBarSeries::append(const QList<QBarSet *> &sets)
         d->adopt(set);
     emit barsetsAdded(sets);
     emit countChanged();
+    emit barSetsChanged();
     emit update();
     return true;
 }
@@ -296,6 +300,7 @@ bool QBarSeries::remove(QBarSet *set)
     const bool owned = d->release(set);
     emit barsetsRemoved({ set });
     emit countChanged();
+    emit barSetsChanged();
     emit update();
     d->dispose(set, owned);
     return true;
@@ -312,6 +317,7 @@ bool QBarSeries::insert(qsizetype index, QBarSet *set)
     d->adopt(set);
     emit barsetsAdded({ set });
     emit countChanged();
+    emit barSetsChanged();
     emit update();
     return true;
 }
@@ -328,6 +334,7 @@ void QBarSeries::clear()
         owned.append(d->release(set));
     emit barsetsRemoved(removed);
     emit countChanged();
+    emit barSetsChanged();
     for (qsizetype i = 0; i < removed.size(); ++i)
         d->dispose(removed.at(i), owned.at(i));
     emit update();
@@ -346,6 +353,7 @@ void QBarSeries::replace(qsizetype index, QBarSet *set)
     d->adopt(set);
     d->dispose(old, owned);
     emit barsetsReplaced({ set });
+    emit barSetsChanged();
     emit update();
 }
 
@@ -410,6 +418,7 @@ bool QBarSeries::replace(const QList<QBarSet *> &sets)
     emit barsetsReplaced(sets);
     if (sets.size() != previousCount)
         emit countChanged();
+    emit barSetsChanged();
     emit update();
     return true;
 }

@@ -12,7 +12,9 @@ class QBarSeriesPrivate;
 
 // A bar graph: an ordered list of bar sets, value i of every set belonging
 // to category i, with the layout and label settings of all their bars.
-// The series owns the sets in its list.
+// The series owns the sets in its list. clicked, hovered, pressed, released,
+// doubleClicked and updatedLayout are for applications to emit; the
+// renderer reports the pointer through the hover signals of the base.
 class Q_PLOTARA_EXPORT QBarSeries : public QAbstractSeries
 {
     Q_OBJECT
@@ -85,10 +87,14 @@ public:
 
     QList<QBarSet *> barSets() const;
 
+    // Overloads that take one set come after their siblings: QML of Qt 6.4
+    // ranks a set argument no better for a set parameter than for the
+    // others and then calls the one declared last.
+    Q_INVOKABLE bool append(const QList<QBarSet *> &sets);
     Q_INVOKABLE bool append(QBarSet *set);
     Q_INVOKABLE bool take(QBarSet *set);
     Q_INVOKABLE qsizetype count() const;
-    Q_INVOKABLE bool append(const QList<QBarSet *> &sets);
+    Q_INVOKABLE bool remove(qsizetype index);
     Q_INVOKABLE bool remove(QBarSet *set);
     Q_INVOKABLE bool insert(qsizetype index, QBarSet *set);
     Q_INVOKABLE void clear();
@@ -96,7 +102,6 @@ public:
     Q_INVOKABLE QBarSet *at(qsizetype index);
     Q_INVOKABLE int find(QBarSet *set) const;
     Q_INVOKABLE void removeMultiple(qsizetype index, qsizetype count);
-    Q_INVOKABLE bool remove(qsizetype index);
     Q_INVOKABLE bool replace(QBarSet *oldValue, QBarSet *newValue);
     Q_INVOKABLE bool replace(const QList<QBarSet *> &sets);
 

@@ -236,6 +236,7 @@ void QBarSet::append(qreal value)
     const qsizetype index = d->values.size() - 1;
     emit valueAdded(index, 1);
     emit valuesAdded(index, 1);
+    emit countChanged();
     emit update();
 }
 
@@ -251,6 +252,8 @@ void QBarSet::append(const QList<qreal> &values)
     const qsizetype stored = d->values.size() - first;
     emit valueAdded(first, stored);
     emit valuesAdded(first, stored);
+    if (stored > 0)
+        emit countChanged();
     emit update();
 }
 
@@ -274,6 +277,7 @@ void QBarSet::insert(qsizetype index, qreal value)
         emit update();
     }
     emit valuesAdded(index, 1);
+    emit countChanged();
     if (selectionMoved)
         emit selectedBarsChanged(selectedBars());
 }
@@ -304,6 +308,7 @@ void QBarSet::remove(qsizetype index, qsizetype count)
     if (selectionChanged)
         emit selectedBarsChanged(selectedBars());
     emit valuesRemoved(index, count);
+    emit countChanged();
     emit update();
 }
 
