@@ -25,7 +25,7 @@ void QBarSeriesPrivate::attach(QBarSet *set)
         emit q->update();
     });
     QObject::connect(set, &QBarSet::selectedBarsChanged, q, &QBarSeries::updatedBars);
-    QObject::connect(set, &QObject::destroyed, q, [this](QObject *object) { forgetSet(object); });
+    QObject::connect(set, &QObject::destroyed, q, [this, set] { forgetSet(set); });
     emit q->restructuredBars();
 }
 
@@ -60,11 +60,11 @@ void QBarSeriesPrivate::dispose(QBarSet *set, bool owned)
         delete set;
 }
 
-void QBarSeriesPrivate::forgetSet(QObject *set)
+void QBarSeriesPrivate::forgetSet(const QBarSet *set)
 {
     // Only the address is compared: the set is being destroyed.
     Q_Q(QBarSeries);
-    const qsizetype index = sets.indexOf(static_cast<QBarSet *>(set));
+    const qsizetype index = sets.indexOf(set);
     if (index < 0)
         return;
     sets.removeAt(index);

@@ -65,7 +65,7 @@ public:
     // A set that the series owned and that left the list goes away.
     static void dispose(QBarSet *set, bool owned);
     // A set destroyed while in the list leaves it.
-    void forgetSet(QObject *set);
+    void forgetSet(const QBarSet *set);
 
     // Whether a list of new sets has no null entry, no set named twice and,
     // unless allowed, no set that is in the series already.

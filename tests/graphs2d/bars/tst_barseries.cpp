@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <limits>
+#include <algorithm>
 #include <memory>
 
 using Names = QList<QByteArray>;
@@ -20,6 +21,25 @@ using Values = QList<qreal>;
 
 using SetEdit = std::function<void(QBarSet &)>;
 Q_DECLARE_METATYPE(SetEdit)
+
+// Lists of numbers compared element by element: QList's own comparison of
+// two empty lists hands memcmp null pointers, which UBSan reports.
+template <typename T>
+QByteArray listText(const QList<T> &list)
+{
+    QString text;
+    QDebug(&text) << list;
+    return text.toUtf8();
+}
+
+#define COMPARE_LIST(actual, expected)                                                             \
+    do {                                                                                           \
+        const auto actual_ = (actual);                                                             \
+        const auto expected_ = (expected);                                                         \
+        QVERIFY2(std::equal(actual_.cbegin(), actual_.cend(), expected_.cbegin(),                  \
+                            expected_.cend()),                                                     \
+                 (listText(actual_) + " != " + listText(expected_)).constData());                  \
+    } while (false)
 
 namespace {
 
@@ -181,12 +201,14 @@ void tst_BarSeries::setEditsAnnounceWhatChanged()
     PlotaraTest::SignalRecorder recorder(&set);
     edit(set);
 
-    QTEST(valuesOf(set), "values");
-    QTEST(set.selectedBars(), "selectedAfter");
+    QFETCH(Values, values);
+    QFETCH(Indexes, selectedAfter);
+    COMPARE_LIST(valuesOf(set), values);
+    COMPARE_LIST(set.selectedBars(), selectedAfter);
     QTEST(recorder.names(), "signalNames");
     // The notification carries the selection as it now is.
     if (!selectionSpy.isEmpty())
-        QCOMPARE(selectionSpy.last().at(0).value<Indexes>(), set.selectedBars());
+        COMPARE_LIST(selectionSpy.last().at(0).value<Indexes>(), set.selectedBars());
 }
 
 void tst_BarSeries::nonFiniteValuesAreRefused_data()
@@ -218,7 +240,8 @@ void tst_BarSeries::nonFiniteValuesAreRefused()
     set.append(Values{ 1, 2 });
     QTest::ignoreMessage(QtWarningMsg, NonFinite);
     edit(set);
-    QTEST(valuesOf(set), "values");
+    QFETCH(Values, values);
+    COMPARE_LIST(valuesOf(set), values);
 }
 
 void tst_BarSeries::valuesFromPoints_data()
@@ -251,7 +274,8 @@ void tst_BarSeries::valuesFromPoints()
     set.append(initial);
     QSignalSpy changed(&set, &QBarSet::valuesChanged);
     set.setValues(points);
-    QTEST(valuesOf(set), "values");
+    QFETCH(Values, values);
+    COMPARE_LIST(valuesOf(set), values);
     QCOMPARE(changed.size(), 1);
 }
 
@@ -260,7 +284,7 @@ void tst_BarSeries::valuesFromPointsRefuseHugeIndices()
     QBarSet set;
     QTest::ignoreMessage(QtWarningMsg, "Ignored bar set points with an x above 1048575.");
     set.setValues({ QPointF(1, 3), QPointF(1e9, 1), QPointF(qreal(1 << 21), 2) });
-    QCOMPARE(valuesOf(set), (Values{ 0, 3 }));
+    COMPARE_LIST(valuesOf(set), (Values{ 0, 3 }));
     // The largest index that is taken.
     set.setValues({ QPointF(QBarSetPrivate::MaxPointIndex, 1) });
     QCOMPARE(set.count(), QBarSetPrivate::MaxPointIndex + 1);
@@ -580,10 +604,10 @@ void tst_BarSeries::selectAllReachesEverySet()
     Filled filled(2);
     filled.sets.at(1)->append(3);
     filled.series.selectAll();
-    QCOMPARE(filled.sets.at(0)->selectedBars(), Indexes{ 0 });
-    QCOMPARE(filled.sets.at(1)->selectedBars(), (Indexes{ 0, 1 }));
+    COMPARE_LIST(filled.sets.at(0)->selectedBars(), (Indexes{ 0 }));
+    COMPARE_LIST(filled.sets.at(1)->selectedBars(), (Indexes{ 0, 1 }));
     filled.series.deselectAll();
-    QCOMPARE(filled.sets.at(1)->selectedBars(), Indexes{});
+    COMPARE_LIST(filled.sets.at(1)->selectedBars(), (Indexes{}));
 }
 
 void tst_BarSeries::qmlDeclaredSetsAreAppended()
@@ -614,8 +638,8 @@ void tst_BarSeries::qmlDeclaredSetsAreAppended()
     QVERIFY(series);
     QCOMPARE(series->count(), 2);
     QCOMPARE(series->at(0)->label(), QStringLiteral("a"));
-    QCOMPARE(valuesOf(*series->at(0)), (Values{ 1, 2, 3 }));
-    QCOMPARE(valuesOf(*series->at(1)), (Values{ 0, 4 }));
+    COMPARE_LIST(valuesOf(*series->at(0)), (Values{ 1, 2, 3 }));
+    COMPARE_LIST(valuesOf(*series->at(1)), (Values{ 0, 4 }));
     QCOMPARE(series->at(1)->parent(), series);
     // Bindings on the list follow it.
     QCOMPARE(object->property("seen").toInt(), 2);
@@ -625,7 +649,7 @@ void tst_BarSeries::qmlDeclaredSetsAreAppended()
     QVERIFY(edited.toBool());
     QCOMPARE(series->count(), 2);
     QCOMPARE(series->at(0)->label(), QStringLiteral("b"));
-    QCOMPARE(valuesOf(*series->at(1)), (Values{ 5, 6, 7 }));
+    COMPARE_LIST(valuesOf(*series->at(1)), (Values{ 5, 6, 7 }));
     QCOMPARE(object->property("seen").toInt(), 2);
 }
 
