@@ -105,8 +105,9 @@ double firstFrame(const Options &options)
     });
 }
 
-// One value of the middle set changes, then the next frame.
-double valueChange(const Options &options)
+// One value of the middle set changes, then step runs: the next frame, or
+// the view's polish step alone (layout and labels, no rendering).
+double valueChange(const Options &options, bool polishOnly)
 {
     Scene scene = makeScene(options);
     scene.window->grabWindow();
@@ -115,23 +116,10 @@ double valueChange(const Options &options)
     return PlotaraBenchmark::medianMs(Runs, [&] {
         ++frame;
         set->replace(Categories / 2, valueAt(Sets / 2, Categories / 2) + (frame % 2) * 10);
-        const QImage image = scene.window->grabWindow();
-        Q_UNUSED(image);
-    });
-}
-
-// The view's polish step alone after one value changed (layout and
-// labels, no rendering).
-double valueChangePolish(const Options &options)
-{
-    Scene scene = makeScene(options);
-    scene.window->grabWindow();
-    QBarSet *set = scene.series->at(Sets / 2);
-    int frame = 0;
-    return PlotaraBenchmark::medianMs(Runs, [&] {
-        ++frame;
-        set->replace(Categories / 2, valueAt(Sets / 2, Categories / 2) + (frame % 2) * 10);
-        scene.view->ensurePolished();
+        if (polishOnly)
+            scene.view->ensurePolished();
+        else
+            scene.window->grabWindow();
     });
 }
 
@@ -174,10 +162,10 @@ int main(int argc, char **argv)
         std::printf("%s\n", row.name);
         PlotaraBenchmark::report("  first frame", first, "ms");
         PlotaraBenchmark::report("    ratio to baseline", first / baseline, "x");
-        const double change = valueChange(row.options);
-        PlotaraBenchmark::report("  one value changed, next frame", change, "ms");
-        PlotaraBenchmark::report("  one value changed, polish only", valueChangePolish(row.options),
-                                 "ms");
+        PlotaraBenchmark::report("  one value changed, next frame",
+                                 valueChange(row.options, false), "ms");
+        PlotaraBenchmark::report("  one value changed, polish only",
+                                 valueChange(row.options, true), "ms");
     }
     PlotaraBenchmark::report("peak memory", PlotaraBenchmark::peakMemoryMiB(), "MiB");
     return 0;
