@@ -29,7 +29,7 @@ namespace {
 constexpr int Sets = 10;
 constexpr int Categories = 1000;
 constexpr int Runs = 21;
-constexpr int FirstFrameRuns = 7;
+constexpr int FirstFrameRuns = 11;
 
 struct Scene
 {
@@ -111,11 +111,14 @@ double valueChange(const Options &options, bool polishOnly)
 {
     Scene scene = makeScene(options);
     scene.window->grabWindow();
-    QBarSet *set = scene.series->at(Sets / 2);
+    QBarSet *set = scene.series ? scene.series->at(Sets / 2) : nullptr;
     int frame = 0;
     return PlotaraBenchmark::medianMs(Runs, [&] {
         ++frame;
-        set->replace(Categories / 2, valueAt(Sets / 2, Categories / 2) + (frame % 2) * 10);
+        if (set)
+            set->replace(Categories / 2, valueAt(Sets / 2, Categories / 2) + (frame % 2) * 10);
+        else
+            scene.view->update();
         if (polishOnly)
             scene.view->ensurePolished();
         else
@@ -140,6 +143,8 @@ int main(int argc, char **argv)
     const double baseline = firstFrame(empty);
     PlotaraBenchmark::report("baseline: view with two value axes, no series: first frame",
                              baseline, "ms");
+    const double baselineFrame = valueChange(empty, false);
+    PlotaraBenchmark::report("baseline: next frame", baselineFrame, "ms");
 
     struct Row
     {
@@ -162,8 +167,9 @@ int main(int argc, char **argv)
         std::printf("%s\n", row.name);
         PlotaraBenchmark::report("  first frame", first, "ms");
         PlotaraBenchmark::report("    ratio to baseline", first / baseline, "x");
-        PlotaraBenchmark::report("  one value changed, next frame",
-                                 valueChange(row.options, false), "ms");
+        const double change = valueChange(row.options, false);
+        PlotaraBenchmark::report("  one value changed, next frame", change, "ms");
+        PlotaraBenchmark::report("    ratio to baseline", change / baselineFrame, "x");
         PlotaraBenchmark::report("  one value changed, polish only",
                                  valueChange(row.options, true), "ms");
     }
