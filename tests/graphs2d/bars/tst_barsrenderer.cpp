@@ -113,7 +113,7 @@ private slots:
     void labelsSitWhereThePositionSays_data();
     void labelsSitWhereThePositionSays();
     void pressTogglesTheBarUnderThePointer();
-    void pressToggglesOverlappingBarsOfBothSeries();
+    void pressTogglesOverlappingBarsOfBothSeries();
     void hoverEntersMovesAndExits();
     void delegatesDrawInsteadOfTheNode();
     void delegateThatMakesNoItemIsAskedOnce();
@@ -503,7 +503,7 @@ void tst_BarsRenderer::pressTogglesTheBarUnderThePointer()
     QCOMPARE(selection.size(), 2);
 }
 
-void tst_BarsRenderer::pressToggglesOverlappingBarsOfBothSeries()
+void tst_BarsRenderer::pressTogglesOverlappingBarsOfBothSeries()
 {
     Graph graph;
     QVERIFY(show(graph, graphWith("BarSeries { objectName: 'series'; selectable: true;"
