@@ -29,7 +29,7 @@ namespace {
 constexpr int Sets = 10;
 constexpr int Categories = 1000;
 constexpr int Runs = 21;
-constexpr int FirstFrameRuns = 7;
+constexpr int FirstFrameRuns = 11;
 
 struct Scene
 {
@@ -105,33 +105,24 @@ double firstFrame(const Options &options)
     });
 }
 
-// One value of the middle set changes, then the next frame.
-double valueChange(const Options &options)
+// One value of the middle set changes, then step runs: the next frame, or
+// the view's polish step alone (layout and labels, no rendering).
+double valueChange(const Options &options, bool polishOnly)
 {
     Scene scene = makeScene(options);
     scene.window->grabWindow();
-    QBarSet *set = scene.series->at(Sets / 2);
+    QBarSet *set = scene.series ? scene.series->at(Sets / 2) : nullptr;
     int frame = 0;
     return PlotaraBenchmark::medianMs(Runs, [&] {
         ++frame;
-        set->replace(Categories / 2, valueAt(Sets / 2, Categories / 2) + (frame % 2) * 10);
-        const QImage image = scene.window->grabWindow();
-        Q_UNUSED(image);
-    });
-}
-
-// The view's polish step alone after one value changed (layout and
-// labels, no rendering).
-double valueChangePolish(const Options &options)
-{
-    Scene scene = makeScene(options);
-    scene.window->grabWindow();
-    QBarSet *set = scene.series->at(Sets / 2);
-    int frame = 0;
-    return PlotaraBenchmark::medianMs(Runs, [&] {
-        ++frame;
-        set->replace(Categories / 2, valueAt(Sets / 2, Categories / 2) + (frame % 2) * 10);
-        scene.view->ensurePolished();
+        if (set)
+            set->replace(Categories / 2, valueAt(Sets / 2, Categories / 2) + (frame % 2) * 10);
+        else
+            scene.view->update();
+        if (polishOnly)
+            scene.view->ensurePolished();
+        else
+            scene.window->grabWindow();
     });
 }
 
@@ -152,6 +143,8 @@ int main(int argc, char **argv)
     const double baseline = firstFrame(empty);
     PlotaraBenchmark::report("baseline: view with two value axes, no series: first frame",
                              baseline, "ms");
+    const double baselineFrame = valueChange(empty, false);
+    PlotaraBenchmark::report("baseline: next frame", baselineFrame, "ms");
 
     struct Row
     {
@@ -174,10 +167,11 @@ int main(int argc, char **argv)
         std::printf("%s\n", row.name);
         PlotaraBenchmark::report("  first frame", first, "ms");
         PlotaraBenchmark::report("    ratio to baseline", first / baseline, "x");
-        const double change = valueChange(row.options);
+        const double change = valueChange(row.options, false);
         PlotaraBenchmark::report("  one value changed, next frame", change, "ms");
-        PlotaraBenchmark::report("  one value changed, polish only", valueChangePolish(row.options),
-                                 "ms");
+        PlotaraBenchmark::report("    ratio to baseline", change / baselineFrame, "x");
+        PlotaraBenchmark::report("  one value changed, polish only",
+                                 valueChange(row.options, true), "ms");
     }
     PlotaraBenchmark::report("peak memory", PlotaraBenchmark::peakMemoryMiB(), "MiB");
     return 0;

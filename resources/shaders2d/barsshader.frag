@@ -43,6 +43,12 @@ void main()
     vec2 px = max(fwidth(local), vec2(1e-6));
     float radius = shape.x;
     float borderWidth = shape.y;
+    if (radius == 0.0 && borderWidth == 0.0) {
+        // A plain box, as thin bars are: its coverage alone.
+        vec2 span = spanCoverage(local, halfSize, px);
+        fragColor = fill * (span.x * span.y * qt_Opacity);
+        return;
+    }
     float outer = boxCoverage(local, halfSize, radius, px);
     float inner = outer;
     if (borderWidth > 0.0) {

@@ -108,9 +108,10 @@ void BarsNode::writeBars(const QList<BarRecord> &bars, qsizetype first, qsizetyp
         // A border of the fill's own colour is part of the fill.
         const float borderWidth =
                 bar.borderWidth > 0 && bar.borderColor != bar.color ? bar.borderWidth : 0.0f;
-        // The quad reaches one edge width beyond the bar.
-        const float outX = halfWidth + m_edge;
-        const float outY = halfHeight + m_edge;
+        // The quad reaches half a pixel beyond the bar: no pixel whose centre
+        // lies further out touches it.
+        const float outX = halfWidth + m_edge * 0.5f;
+        const float outY = halfHeight + m_edge * 0.5f;
         Vertex corner;
         corner.halfWidth = halfWidth;
         corner.halfHeight = halfHeight;

@@ -1,19 +1,18 @@
 #include "qbarset.h"
 #include "qbarset_p.h"
 
+#include <qabstractseries_p.h>
+
 #include <QtCore/qpoint.h>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
+// A set's values follow the value rule of the 2D series.
 bool isFiniteOrWarn(qreal value)
 {
-    if (std::isfinite(value))
-        return true;
-    qWarning("Ignored NaN, Inf, or -Inf value.");
-    return false;
+    return QAbstractSeriesPrivate::isFiniteOrWarn(QPointF(0, value));
 }
 
 } // namespace
@@ -74,7 +73,7 @@ bool QBarSetPrivate::setValuesFromPoints(const QVariantList &points, bool replac
         if (!entry.canConvert<QPointF>())
             continue;
         const QPointF point = entry.toPointF();
-        if (!isFiniteOrWarn(point.x()) || !isFiniteOrWarn(point.y()) || point.x() < 0)
+        if (!QAbstractSeriesPrivate::isFiniteOrWarn(point) || point.x() < 0)
             continue;
         if (point.x() >= qreal(MaxPointIndex + 1)) {
             beyondLimit = true;

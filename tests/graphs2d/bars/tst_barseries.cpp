@@ -1,4 +1,5 @@
 #include <plotaratest.h>
+#include "barstest.h"
 
 #include <qbarseries.h>
 #include <qbarseries_p.h>
@@ -21,25 +22,6 @@ using Values = QList<qreal>;
 
 using SetEdit = std::function<void(QBarSet &)>;
 Q_DECLARE_METATYPE(SetEdit)
-
-// Lists of numbers compared element by element: QList's own comparison of
-// two empty lists hands memcmp null pointers, which UBSan reports.
-template <typename T>
-QByteArray listText(const QList<T> &list)
-{
-    QString text;
-    QDebug(&text) << list;
-    return text.toUtf8();
-}
-
-#define COMPARE_LIST(actual, expected)                                                             \
-    do {                                                                                           \
-        const auto actual_ = (actual);                                                             \
-        const auto expected_ = (expected);                                                         \
-        QVERIFY2(std::equal(actual_.cbegin(), actual_.cend(), expected_.cbegin(),                  \
-                            expected_.cend()),                                                     \
-                 (listText(actual_) + " != " + listText(expected_)).constData());                  \
-    } while (false)
 
 namespace {
 

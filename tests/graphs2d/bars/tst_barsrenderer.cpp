@@ -1,4 +1,5 @@
 #include <plotaratest.h>
+#include "barstest.h"
 
 #include <barsrenderer_p.h>
 #include <qbarseries.h>
@@ -15,25 +16,6 @@
 #include <memory>
 
 using Rects = QList<QRectF>;
-
-// Lists of numbers compared element by element: QList's own comparison of
-// two empty lists hands memcmp null pointers, which UBSan reports.
-template <typename T>
-QByteArray listText(const QList<T> &list)
-{
-    QString text;
-    QDebug(&text) << list;
-    return text.toUtf8();
-}
-
-#define COMPARE_LIST(actual, expected)                                                             \
-    do {                                                                                           \
-        const auto actual_ = (actual);                                                             \
-        const auto expected_ = (expected);                                                         \
-        QVERIFY2(std::equal(actual_.cbegin(), actual_.cend(), expected_.cbegin(),                  \
-                            expected_.cend()),                                                     \
-                 (listText(actual_) + " != " + listText(expected_)).constData());                  \
-    } while (false)
 
 namespace {
 
@@ -131,7 +113,7 @@ private slots:
     void labelsSitWhereThePositionSays_data();
     void labelsSitWhereThePositionSays();
     void pressTogglesTheBarUnderThePointer();
-    void pressToggglesOverlappingBarsOfBothSeries();
+    void pressTogglesOverlappingBarsOfBothSeries();
     void hoverEntersMovesAndExits();
     void delegatesDrawInsteadOfTheNode();
     void delegateThatMakesNoItemIsAskedOnce();
@@ -521,7 +503,7 @@ void tst_BarsRenderer::pressTogglesTheBarUnderThePointer()
     QCOMPARE(selection.size(), 2);
 }
 
-void tst_BarsRenderer::pressToggglesOverlappingBarsOfBothSeries()
+void tst_BarsRenderer::pressTogglesOverlappingBarsOfBothSeries()
 {
     Graph graph;
     QVERIFY(show(graph, graphWith("BarSeries { objectName: 'series'; selectable: true;"
