@@ -50,7 +50,10 @@ endfunction()
 function(plotara_add_test name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "THREADED" "" "SOURCES;LIBRARIES;LABELS;QML_DATA")
     qt_add_executable(${name} ${arg_SOURCES})
-    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
+    # No deployment, so no QML import scan at build time.
+    set_target_properties(${name} PROPERTIES
+        RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests"
+        QT_QML_MODULE_NO_IMPORT_SCAN TRUE)
     target_link_libraries(${name} PRIVATE Qt6::Test ${arg_LIBRARIES})
     if(arg_QML_DATA)
         target_compile_definitions(${name} PRIVATE
@@ -60,7 +63,8 @@ function(plotara_add_test name)
         "QML_IMPORT_PATH=${PLOTARA_QML_OUTPUT_DIRECTORY}"
         "QSG_RHI_BACKEND=opengl"
         "LIBGL_ALWAYS_SOFTWARE=1"
-        "QT_QPA_PLATFORM=xcb")
+        "QT_QPA_PLATFORM=xcb"
+        ${PLOTARA_TEST_ENVIRONMENT})
     set(loops basic)
     if(arg_THREADED)
         list(APPEND loops threaded)

@@ -1,6 +1,7 @@
 #include "plotaratest.h"
 
 #include <QtCore/qdir.h>
+#include <QtCore/qfile.h>
 #include <QtCore/qmetaobject.h>
 #include <QtGui/qevent.h>
 #include <QtQml/qqmlcomponent.h>
@@ -8,6 +9,8 @@
 #include <QtQuick/qquickitem.h>
 #include <QtQuick/qsgrendererinterface.h>
 #include <QtTest/qtest.h>
+
+#include <malloc.h>
 
 namespace PlotaraTest {
 
@@ -148,6 +151,28 @@ double coverage(const QImage &image, const QRectF &rect, const QColor &color, in
         }
     }
     return 100.0 * double(matching) / double(qint64(pixels.width()) * pixels.height());
+}
+
+qint64 heapBytesInUse()
+{
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 33))
+    const struct mallinfo2 info = mallinfo2();
+    return qint64(info.uordblks) + qint64(info.hblkhd);
+#else
+    return 0;
+#endif
+}
+
+qint64 residentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong();
+    }
+    return 0;
 }
 
 namespace {

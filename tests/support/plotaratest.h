@@ -78,6 +78,13 @@ QByteArray colorName(const QColor &color);
 // Pixels of the image within the rectangle that match colour, in percent.
 double coverage(const QImage &image, const QRectF &rect, const QColor &color, int tolerance = 2);
 
+// Heap bytes in use by this process (glibc's allocator statistics), for soak
+// tests that check memory stays bounded; 0 where the allocator cannot tell
+// (for example under AddressSanitizer, whose allocator LeakSanitizer checks).
+qint64 heapBytesInUse();
+// Resident set of this process in KiB (Linux), 0 where unknown.
+qint64 residentKiB();
+
 // Synthesized input on an item, positions in item coordinates.
 void mousePress(QQuickItem *item, QPointF position, Qt::MouseButton button = Qt::LeftButton);
 void mouseRelease(QQuickItem *item, QPointF position, Qt::MouseButton button = Qt::LeftButton);

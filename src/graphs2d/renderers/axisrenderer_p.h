@@ -1,0 +1,156 @@
+#ifndef AXISRENDERER_P_H
+#define AXISRENDERER_P_H
+
+//
+//  W A R N I N G
+//  -------------
+//
+// This file is not part of the Plotara API. It exists for the implementation
+// of the library and may change from version to version without notice.
+
+#include <plotaraglobal.h>
+
+#include <QtCore/qlist.h>
+#include <QtCore/qpointer.h>
+#include <QtCore/qrect.h>
+#include <QtQml/qqml.h>
+#include <QtQuick/qquickitem.h>
+
+#include <array>
+
+class AxisGrid;
+class AxisShaderItem;
+class AxisLine;
+class AxisTicker;
+class QAbstractAxis;
+class QBarCategoryAxis;
+class QDateTimeAxis;
+class QGraphsTheme;
+class QGraphsView;
+class QQmlComponent;
+class QQuickText;
+class QValueAxis;
+
+// Draws everything of a GraphsView that belongs to the axes: the plot-area
+// background with its grid, the ticks, the axis lines, the labels and the
+// titles, and shadow copies of grid, ticks and lines. It owns ten shader
+// items and the label items and lays them out at every polish of the view;
+// grid lines and ticks cost a handful of uniforms whatever their number.
+//
+// Axes are placed by side: the vertical axis runs along the left edge of
+// the plot area, the horizontal axis along its bottom edge.
+class Q_PLOTARA_PRIVATE_EXPORT AxisRenderer : public QQuickItem
+{
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    // Space left of the plot area for the vertical axis, space below it for
+    // the horizontal axis, and the length of a tick across its axis.
+    static constexpr qreal AxisBandWidth = 60;
+    static constexpr qreal AxisBandHeight = 40;
+    static constexpr qreal TickLength = 15;
+
+    enum class Side { Vertical, Horizontal };
+
+    // The numbers of a side's axis as the last layout saw them: for a value
+    // axis its max, min and max - min; for a category axis the category
+    // count, 0 and the count; for a date-time axis max and min in
+    // milliseconds and their distance. A side that never had an axis keeps
+    // max 20, min 0, range 0.
+    struct AxisValues
+    {
+        qreal max = 20;
+        qreal min = 0;
+        qreal range = 0;
+    };
+
+    explicit AxisRenderer(QQuickItem *parent = nullptr);
+    ~AxisRenderer() override;
+
+    QGraphsView *graph() const;
+
+    // The view's polish step: creates the shader items on first use, then
+    // lays everything out.
+    void polishAxes();
+    // Completes the shader items, which were made outside QML; once, as soon
+    // as the renderer is in a window.
+    void completeShaderItems();
+    bool shaderItemsCompleted() const { return m_shaderItemsCompleted; }
+
+    AxisValues axisValues(Side side) const;
+    QAbstractAxis *axis(Side side) const;
+    // Pixels between neighbouring ticks of a side; 0 while the side draws
+    // no ticks.
+    qreal tickSpacing(Side side) const;
+    // The label items of a side, visible or pooled for later use.
+    QList<QQuickItem *> labelItems(Side side) const;
+    QQuickText *titleItem(Side side) const;
+
+    AxisGrid *grid() const { return m_grid; }
+    AxisGrid *shadowGrid() const { return m_shadowGrid; }
+    AxisTicker *ticker(Side side) const;
+    AxisTicker *shadowTicker(Side side) const;
+    AxisLine *line(Side side) const;
+    AxisLine *shadowLine(Side side) const;
+
+    // The tick step for a range: about ten steps of a one-digit size.
+    static qreal autoTickInterval(qreal range);
+
+protected:
+    void itemChange(ItemChange change, const ItemChangeData &value) override;
+
+private:
+    // What one side keeps from layout to layout.
+    struct SideState
+    {
+        QPointer<QAbstractAxis> axis;
+        AxisValues values;
+        qreal interval = 1;
+        qreal spacing = 0;
+        qreal displacement = 0;
+        // The first tick's value; for a date-time axis the number of
+        // intervals, clamped to [1, 100].
+        qreal firstTick = 0;
+        qreal subGridScale = 0.5;
+        bool gridVisible = true;
+        bool subGridVisible = false;
+        QRectF labelBand;
+        QList<QQuickItem *> labels;
+        QQuickText *title = nullptr;
+        AxisTicker *ticker = nullptr;
+        AxisTicker *shadowTicker = nullptr;
+        AxisLine *line = nullptr;
+        AxisLine *shadowLine = nullptr;
+    };
+
+    SideState &state(Side side) { return m_sides[size_t(side)]; }
+    const SideState &state(Side side) const { return m_sides[size_t(side)]; }
+
+    void createShaderItems();
+    // The shader items in the order in which they are made and completed.
+    std::array<AxisShaderItem *, 10> shaderItems() const;
+    void layoutAxes(QGraphsTheme *theme);
+    void layoutSide(Side side, QGraphsTheme *theme);
+    void layoutValueAxis(Side side, QValueAxis *axis, qreal extent, QGraphsTheme *theme);
+    void layoutCategoryAxis(Side side, QBarCategoryAxis *axis, qreal extent, QGraphsTheme *theme);
+    void layoutDateTimeAxis(Side side, QDateTimeAxis *axis, qreal extent, QGraphsTheme *theme);
+    void placeLabel(Side side, qsizetype index, qreal position, const QString &text,
+                    QGraphsTheme *theme);
+    void hideLabelsFrom(Side side, qsizetype first);
+    void ensureLabelItems(Side side, qsizetype count);
+    void setLabelText(QQuickItem *item, const QString &text, Side side, int horizontalAlignment,
+                      int verticalAlignment, QGraphsTheme *theme);
+    void updateTickersAndLines(QGraphsTheme *theme);
+    void updateShadowTickersAndLines();
+    void updateGrids(QGraphsTheme *theme);
+    void updateTitles(QGraphsTheme *theme);
+
+    std::array<SideState, 2> m_sides;
+    AxisGrid *m_grid = nullptr;
+    AxisGrid *m_shadowGrid = nullptr;
+    bool m_shaderItemsCompleted = false;
+    bool m_wasVertical = false;
+};
+
+#endif // AXISRENDERER_P_H

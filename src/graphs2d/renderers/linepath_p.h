@@ -1,0 +1,107 @@
+#ifndef LINEPATH_P_H
+#define LINEPATH_P_H
+
+//
+//  W A R N I N G
+//  -------------
+//
+// This file is not part of the Plotara API. It exists for the implementation
+// of the library and may change from version to version without notice.
+
+#include <plotmapping_p.h>
+#include <plotaraglobal.h>
+
+#include <QtCore/qlist.h>
+#include <QtCore/qpoint.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+// A point of a path as drawn: its pixel, the pixel column it falls in and
+// the index of the point it came from.
+struct PathPoint
+{
+    float x;
+    float y;
+    qint32 column;
+    qsizetype source;
+};
+
+// The polyline that draws a series through its points, in pixels, reduced
+// so that it draws the same pixels with far fewer segments: consecutive
+// points that fall into one pixel column become at most four (the first,
+// the lowest and the highest, in their order, and the last). The path
+// between them stays inside the column, so its stroke covers the column
+// from the lowest to the highest point as before, and the first and last
+// keep the segments that enter and leave it. Points far enough left or
+// right of the plot area count as one column on each side: the segments
+// between them cannot reach the plot area.
+//
+// The path is kept from one layout to the next: appended points extend it
+// from the last column on, and points removed at the front take away its
+// first columns.
+class Q_PLOTARA_PRIVATE_EXPORT LinePath
+{
+public:
+    // Builds the path of count points afresh. guard is how far past the plot
+    // area's left and right edges a point still gets a column of its own (at
+    // least the stroke's half width).
+    void rebuild(const QPointF *points, qsizetype count, const PlotMapping &mapping, float guard);
+    // Brings the path up to date after the points changed: the first
+    // removedFromFront points went away, then unchangedPrefix points stayed
+    // as they were. Returns false, leaving the path as it was, when the
+    // change needs a rebuild.
+    bool update(const QPointF *points, qsizetype count, qsizetype removedFromFront,
+                qsizetype unchangedPrefix);
+    // Builds the path through points already in pixels (a flattened curve);
+    // such a path is never updated.
+    void rebuildFromPixels(const std::vector<QPointF> &pixels, const QRectF &plot, float guard);
+
+    void clear();
+    // Without reduction the path holds every point (and is rebuilt on every
+    // change); it draws the same pixels, only slower.
+    void setReduced(bool reduced) { m_reduced = reduced; m_valid = false; }
+    bool matches(const PlotMapping &mapping, float guard) const
+    {
+        return m_valid && m_mapping == mapping && m_guard == guard;
+    }
+    const std::vector<PathPoint> &points() const { return m_points; }
+    qsizetype sourceCount() const { return m_sourceCount; }
+
+private:
+    static constexpr qint32 LeftOutside = std::numeric_limits<qint32>::min();
+    static constexpr qint32 RightOutside = std::numeric_limits<qint32>::max();
+
+    qint32 columnOf(float px) const
+    {
+        if (px < m_left)
+            return LeftOutside;
+        if (px > m_right)
+            return RightOutside;
+        return qint32(std::floor(px));
+    }
+
+    // Appends the reduced columns of points [from, to); pixelAt(i) gives the
+    // pixel of point i.
+    template <typename PixelAt>
+    void appendColumns(PixelAt pixelAt, qsizetype from, qsizetype to,
+                       std::vector<PathPoint> &out) const;
+    void appendMapped(const QPointF *points, qsizetype from, qsizetype to,
+                      std::vector<PathPoint> &out) const;
+    // Takes away the first count source points; false when the path must be
+    // rebuilt instead.
+    bool dropFront(const QPointF *points, qsizetype count);
+    void setBounds(const QRectF &plot, float guard);
+
+    std::vector<PathPoint> m_points;
+    PlotMapping m_mapping;
+    float m_guard = 0;
+    float m_left = 0;
+    float m_right = 0;
+    qsizetype m_sourceCount = 0;
+    bool m_valid = false;
+    bool m_reduced = true;
+};
+
+#endif // LINEPATH_P_H

@@ -1,0 +1,216 @@
+#include "pointnodes_p.h"
+
+#include <QtGui/qmatrix4x4.h>
+
+#include <algorithm>
+#include <cstring>
+
+bool GrowingGeometry::reserve(QSGGeometry *geometry, qsizetype count, qsizetype indexCount)
+{
+    const qsizetype vertices = geometry->vertexCount();
+    const qsizetype indices = geometry->indexCount();
+    const auto fits = [](qsizetype wanted, qsizetype have) {
+        return wanted <= have && wanted >= have / 2;
+    };
+    if (fits(count, vertices) && (indexCount == 0 || fits(indexCount, indices)))
+        return false;
+    const auto grown = [](qsizetype wanted) { return int(wanted + wanted / 4); };
+    geometry->allocate(grown(count), indexCount > 0 ? grown(indexCount) : 0);
+    return true;
+}
+
+LineNode::LineNode()
+    : m_geometry(QSGGeometry::defaultAttributes_Point2D(), 0)
+{
+    m_geometry.setDrawingMode(QSGGeometry::DrawTriangles);
+    m_geometry.setVertexDataPattern(QSGGeometry::DynamicPattern);
+    setGeometry(&m_geometry);
+    setMaterial(&m_material);
+}
+
+void LineNode::setColor(const QColor &color)
+{
+    if (m_material.color() == color)
+        return;
+    m_material.setColor(color);
+    markDirty(DirtyMaterial);
+}
+
+void LineNode::setPath(const std::vector<PathPoint> &path, LineStyle style)
+{
+    const qsizetype count = LineStroke::vertexCount(path, style);
+    GrowingGeometry::reserve(&m_geometry, count);
+    QSGGeometry::Point2D *vertices = m_geometry.vertexDataAsPoint2D();
+    const qsizetype written = LineStroke::write(path, style, vertices);
+    Q_ASSERT(written == count);
+    std::fill(vertices + written, vertices + m_geometry.vertexCount(), QSGGeometry::Point2D{ 0, 0 });
+    markDirty(DirtyGeometry);
+}
+
+namespace {
+
+struct MarkerVertex
+{
+    float x;
+    float y;
+    // The fragment's place within the marker, in pixels from its top left.
+    float u;
+    float v;
+    float selected;
+};
+
+constexpr int VerticesPerMarker = 4;
+constexpr int IndicesPerMarker = 6;
+
+class MarkerShader : public QSGMaterialShader
+{
+public:
+    MarkerShader()
+    {
+        setShaderFileName(VertexStage, QStringLiteral(":/shaders/pointmarker.vert.qsb"));
+        setShaderFileName(FragmentStage, QStringLiteral(":/shaders/pointmarker.frag.qsb"));
+    }
+
+    bool updateUniformData(RenderState &state, QSGMaterial *newMaterial,
+                           QSGMaterial *oldMaterial) override
+    {
+        // The uniform block: matrix, three colours, opacity, border width
+        // and marker size (std140).
+        QByteArray *buffer = state.uniformData();
+        Q_ASSERT(buffer->size() >= 128);
+        char *data = buffer->data();
+        bool changed = false;
+        if (state.isMatrixDirty()) {
+            const QMatrix4x4 matrix = state.combinedMatrix();
+            std::memcpy(data, matrix.constData(), 64);
+            changed = true;
+        }
+        const auto *material = static_cast<const MarkerMaterial *>(newMaterial);
+        const auto *previous = static_cast<const MarkerMaterial *>(oldMaterial);
+        if (!previous || previous->style != material->style || state.isOpacityDirty()) {
+            const MarkerStyle &style = material->style;
+            const auto writeColor = [data](int offset, const QColor &color) {
+                const float a = float(color.alphaF());
+                const float rgba[4] = { float(color.redF()) * a, float(color.greenF()) * a,
+                                        float(color.blueF()) * a, a };
+                std::memcpy(data + offset, rgba, sizeof(rgba));
+            };
+            writeColor(64, style.fill);
+            writeColor(80, style.selectedFill);
+            writeColor(96, style.border);
+            const float values[3] = { state.opacity(), style.borderWidth, style.size };
+            std::memcpy(data + 112, values, sizeof(values));
+            changed = true;
+        }
+        return changed;
+    }
+};
+
+} // namespace
+
+MarkerMaterial::MarkerMaterial()
+{
+    // Blended, so that markers draw in point order where they overlap (the
+    // opaque pass would let the first one win).
+    setFlag(Blending);
+}
+
+QSGMaterialType *MarkerMaterial::type() const
+{
+    static QSGMaterialType type;
+    return &type;
+}
+
+QSGMaterialShader *MarkerMaterial::createShader(QSGRendererInterface::RenderMode) const
+{
+    return new MarkerShader;
+}
+
+int MarkerMaterial::compare(const QSGMaterial *other) const
+{
+    const MarkerStyle &a = style;
+    const MarkerStyle &b = static_cast<const MarkerMaterial *>(other)->style;
+    if (a == b)
+        return 0;
+    const auto rgba = [](const QColor &color) { return color.rgba64().operator quint64(); };
+    for (const auto &[x, y] : { std::pair(a.fill, b.fill), std::pair(a.selectedFill, b.selectedFill),
+                                std::pair(a.border, b.border) }) {
+        if (rgba(x) != rgba(y))
+            return rgba(x) < rgba(y) ? -1 : 1;
+    }
+    if (a.borderWidth != b.borderWidth)
+        return a.borderWidth < b.borderWidth ? -1 : 1;
+    return a.size < b.size ? -1 : 1;
+}
+
+const QSGGeometry::AttributeSet &MarkerNode::attributes()
+{
+    static const QSGGeometry::Attribute attributes[] = {
+        QSGGeometry::Attribute::createWithAttributeType(0, 2, QSGGeometry::FloatType,
+                                                        QSGGeometry::PositionAttribute),
+        QSGGeometry::Attribute::createWithAttributeType(1, 2, QSGGeometry::FloatType,
+                                                        QSGGeometry::TexCoordAttribute),
+        QSGGeometry::Attribute::createWithAttributeType(2, 1, QSGGeometry::FloatType,
+                                                        QSGGeometry::UnknownAttribute),
+    };
+    static const QSGGeometry::AttributeSet set = { 3, int(sizeof(MarkerVertex)), attributes };
+    return set;
+}
+
+MarkerNode::MarkerNode()
+    : m_geometry(attributes(), 0, 0, QSGGeometry::UnsignedIntType)
+{
+    m_geometry.setDrawingMode(QSGGeometry::DrawTriangles);
+    setGeometry(&m_geometry);
+    setMaterial(&m_material);
+}
+
+void MarkerNode::setStyle(const MarkerStyle &style)
+{
+    if (m_material.style == style)
+        return;
+    m_material.style = style;
+    markDirty(DirtyMaterial);
+}
+
+void MarkerNode::setMarkers(const std::vector<MarkerInstance> &markers, float size)
+{
+    const auto count = qsizetype(markers.size());
+    GrowingGeometry::reserve(&m_geometry, count * VerticesPerMarker, count * IndicesPerMarker);
+    auto *vertex = static_cast<MarkerVertex *>(m_geometry.vertexData());
+    quint32 *index = m_geometry.indexDataAsUInt();
+    quint32 first = 0;
+    for (const MarkerInstance &marker : markers) {
+        const float left = marker.x;
+        const float top = marker.y;
+        const float right = left + size;
+        const float bottom = top + size;
+        const float selected = marker.selected ? 1.0f : 0.0f;
+        *vertex++ = { left, top, 0, 0, selected };
+        *vertex++ = { right, top, size, 0, selected };
+        *vertex++ = { left, bottom, 0, size, selected };
+        *vertex++ = { right, bottom, size, size, selected };
+        for (quint32 corner : { 0u, 1u, 2u, 1u, 3u, 2u })
+            *index++ = first + corner;
+        first += VerticesPerMarker;
+    }
+    // What the storage holds beyond the markers draws nothing.
+    std::fill(index, m_geometry.indexDataAsUInt() + m_geometry.indexCount(), 0u);
+    markDirty(DirtyGeometry);
+}
+
+void MarkerNode::setSelected(const std::vector<MarkerInstance> &markers,
+                             const std::vector<qsizetype> &changed)
+{
+    auto *vertices = static_cast<MarkerVertex *>(m_geometry.vertexData());
+    const qsizetype capacity = m_geometry.vertexCount() / VerticesPerMarker;
+    for (qsizetype marker : changed) {
+        if (marker < 0 || marker >= capacity || marker >= qsizetype(markers.size()))
+            continue;
+        const float selected = markers[size_t(marker)].selected ? 1.0f : 0.0f;
+        MarkerVertex *quad = vertices + marker * VerticesPerMarker;
+        for (int corner = 0; corner < VerticesPerMarker; ++corner)
+            quad[corner].selected = selected;
+    }
+    markDirty(DirtyGeometry);
+}

@@ -1,0 +1,882 @@
+#include "pointrenderer_p.h"
+
+#include <axisrenderer_p.h>
+#include <linepath_p.h>
+#include <linestroke_p.h>
+#include <pointnodes_p.h>
+#include <qgraphstheme.h>
+#include <qgraphsview.h>
+#include <qgraphsview_p.h>
+#include <qsplineseries.h>
+#include <qsplineseries_p.h>
+#include <qxyseries.h>
+#include <qxyseries_p.h>
+
+#include <QtCore/qmath.h>
+#include <QtCore/qmetaobject.h>
+#include <QtGui/qevent.h>
+#include <QtQml/private/qqmlcomponent_p.h>
+#include <QtQml/qqmlcomponent.h>
+#include <QtQml/qqmlcontext.h>
+#include <QtQml/qqmlengine.h>
+#include <QtQuick/qsgnode.h>
+
+#include <cmath>
+
+namespace {
+
+enum class Dirty : quint32 {
+    Path = 1 << 0,
+    LineColor = 1 << 1,
+    Markers = 1 << 2,
+    MarkerSelection = 1 << 3,
+    MarkerStyle = 1 << 4,
+    All = 0x1f,
+};
+Q_DECLARE_FLAGS(DirtyFlags, Dirty)
+
+// How the points of a series are marked.
+enum class MarkerKind {
+    None,
+    // The default markers, all drawn in one node of the renderer.
+    Default,
+    // An item per point, made from the series' pointDelegate.
+    Delegate,
+};
+
+// The properties a marker item may declare, in the order of Property.
+constexpr const char *MarkerPropertyNames[] = {
+    "pointSelected", "pointColor",  "pointBorderColor", "pointBorderWidth",
+    "pointSelectedColor", "pointValueX", "pointValueY",
+};
+enum Property { Selected, Color, BorderColor, BorderWidth, SelectedColor, ValueX, ValueY };
+constexpr int PropertyCount = 7;
+
+QColor colorAt(const QList<QColor> &colors, int index, const QColor &fallback)
+{
+    return colors.isEmpty() ? fallback : colors.at(index % colors.size());
+}
+
+// The colours the theme and the series give a series' line and markers.
+struct SeriesColors
+{
+    QColor color;
+    QColor border;
+    QColor selected;
+    qreal borderWidth;
+
+    static SeriesColors of(const QXYSeries *series, const QGraphsTheme *theme, int colorIndex)
+    {
+        SeriesColors colors;
+        colors.color = series->color().alpha() != 0
+                ? series->color()
+                : colorAt(theme->seriesColors(), colorIndex, QColor(Qt::black));
+        colors.border = colorAt(theme->borderColors(), colorIndex, colors.color);
+        colors.selected = series->selectedColor().alpha() != 0 ? series->selectedColor()
+                                                                : theme->singleHighlightColor();
+        colors.borderWidth = theme->borderWidth();
+        return colors;
+    }
+};
+
+} // namespace
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(DirtyFlags)
+
+struct PointRenderer::SeriesRecord
+{
+    QPointer<QXYSeries> series;
+    // Kept apart from the series: it may be inside its destructor.
+    const QXYSeries *key = nullptr;
+    QAbstractSeries::SeriesType type = QAbstractSeries::SeriesType::Line;
+    int colorIndex = -1;
+    bool hovering = false;
+    // Whether the series draws (it is visible and has points).
+    bool shown = false;
+
+    MarkerKind markerKind = MarkerKind::None;
+    QPointer<QQmlComponent> markerComponent;
+    // The component made something that is not an item: no more tries
+    // until the component changes.
+    bool markerFailed = false;
+    QList<QPointer<QQuickItem>> markerItems;
+    QList<QRectF> markerRects;
+    // Indices of the marker properties in the delegate's items, -1 where
+    // they declare none.
+    int markerProperties[PropertyCount] = {};
+    bool markerPropertiesKnown = false;
+
+    SeriesColors colors;
+    QColor lineColor;
+    LineStyle lineStyle;
+    LinePath path;
+    bool pathAnimated = false;
+    // A spline's curve in pixels, with what it was flattened for.
+    std::vector<QPointF> flattened;
+    PlotMapping flattenedMapping;
+    quint64 flattenedControls = 0;
+    // Whether the points are sorted by x, as of a revision of the points.
+    quint64 sortedRevision = ~quint64(0);
+    bool sorted = false;
+    MarkerStyle markerStyle;
+    std::vector<MarkerInstance> markers;
+    std::vector<qsizetype> changedSelection;
+
+    // Raised by the layout, consumed by the paint step.
+    DirtyFlags dirty = Dirty::All;
+    LineNode *lineNode = nullptr;
+    MarkerNode *markerNode = nullptr;
+};
+
+// One hover signal to emit once the hit test is done.
+struct PointRenderer::Hover
+{
+    enum class Kind { Enter, Move, Exit };
+    QPointer<QXYSeries> series;
+    Kind kind;
+    QPointF value;
+};
+
+PointRenderer::PointRenderer(QQuickItem *parent)
+    : SeriesRenderer(parent)
+{
+}
+
+PointRenderer::~PointRenderer() = default;
+
+PointRenderer::SeriesRecord *PointRenderer::findRecord(const QXYSeries *series) const
+{
+    for (const std::unique_ptr<SeriesRecord> &record : m_records) {
+        if (record->key == series)
+            return record.get();
+    }
+    return nullptr;
+}
+
+PointRenderer::SeriesRecord &PointRenderer::createRecord(QXYSeries *series)
+{
+    auto record = std::make_unique<SeriesRecord>();
+    record->series = series;
+    record->key = series;
+    record->type = series->type();
+    record->path.setReduced(m_reducesPaths);
+    // One colour per series, kept while the series lives.
+    auto known = m_colorIndexes.constFind(series);
+    if (known != m_colorIndexes.cend()) {
+        record->colorIndex = *known;
+    } else if (QGraphsView *view = graph()) {
+        record->colorIndex = view->seriesColorCount();
+        view->raiseSeriesColorCount(record->colorIndex + 1);
+        m_colorIndexes.insert(series, record->colorIndex);
+        connect(series, &QObject::destroyed, this,
+                [this, series] { m_colorIndexes.remove(series); });
+    }
+    m_records.push_back(std::move(record));
+    return *m_records.back();
+}
+
+void PointRenderer::retire(SeriesRecord &record)
+{
+    if (record.lineNode)
+        m_retiredNodes.push_back(record.lineNode);
+    if (record.markerNode)
+        m_retiredNodes.push_back(record.markerNode);
+    record.lineNode = nullptr;
+    record.markerNode = nullptr;
+}
+
+void PointRenderer::forgetSeries(QAbstractSeries *series)
+{
+    for (auto it = m_records.begin(); it != m_records.end(); ++it) {
+        SeriesRecord &record = **it;
+        if (record.key != series)
+            continue;
+        deleteMarkerItems(record);
+        retire(record);
+        m_records.erase(it);
+        break;
+    }
+    if (m_press.series == series)
+        m_press = Press();
+    update();
+}
+
+void PointRenderer::setReducesPaths(bool reduces)
+{
+    m_reducesPaths = reduces;
+    for (const std::unique_ptr<SeriesRecord> &record : m_records)
+        record->path.setReduced(reduces);
+}
+
+PlotMapping PointRenderer::currentMapping() const
+{
+    using Side = AxisRenderer::Side;
+    const QGraphsView *view = graph();
+    if (!view)
+        return {};
+    const AxisRenderer *axes = QGraphsViewPrivate::get(view)->axisRenderer;
+    // Without axes the numbers of a side that never had an axis apply.
+    const AxisRenderer::AxisValues x = axes ? axes->axisValues(Side::Horizontal)
+                                            : AxisRenderer::AxisValues();
+    const AxisRenderer::AxisValues y = axes ? axes->axisValues(Side::Vertical)
+                                            : AxisRenderer::AxisValues();
+    const qreal bandWidth = axes ? AxisRenderer::AxisBandWidth : 0;
+    const qreal bandHeight = axes ? AxisRenderer::AxisBandHeight : 0;
+    const QRectF plot(view->marginLeft() + bandWidth, view->marginTop(),
+                      width() - view->marginLeft() - view->marginRight() - bandWidth,
+                      height() - view->marginTop() - view->marginBottom() - bandHeight);
+    return PlotMapping::make(plot, x.min, x.max, x.range, y.min, y.max, y.range);
+}
+
+const QList<QPointF> &PointRenderer::drawnPoints(const SeriesRecord &record) const
+{
+    const QXYSeriesPrivate *d = QXYSeriesPrivate::get(record.series);
+    if (!d->hasAnimatedPoints())
+        return d->points;
+    d->drawnPoints(m_scratch);
+    return m_scratch;
+}
+
+void PointRenderer::polishSeries(QAbstractSeries *abstractSeries)
+{
+    auto *series = qobject_cast<QXYSeries *>(abstractSeries);
+    QGraphsView *view = graph();
+    if (!series || !view || !view->theme())
+        return;
+    QXYSeriesPrivate *d = QXYSeriesPrivate::get(series);
+    const QXYSeriesPrivate::PointChanges changes = d->takePointChanges();
+    SeriesRecord *record = findRecord(series);
+    // An emptied series draws nothing; one that never had points gets no
+    // record (and no colour) yet.
+    if (d->drawnPointCount() == 0) {
+        if (record)
+            hideDrawing(*record);
+        return;
+    }
+    if (width() <= 0 || height() <= 0)
+        return;
+    if (!record)
+        record = &createRecord(series);
+    if (!series->isVisible()) {
+        hideDrawing(*record);
+        return;
+    }
+    record->shown = true;
+
+    const PlotMapping mapping = currentMapping();
+    m_plotArea = mapping.plot;
+    record->colors = SeriesColors::of(series, view->theme(), record->colorIndex);
+    const QList<QPointF> &points = drawnPoints(*record);
+    layoutMarkers(*record, points, mapping);
+    if (record->type != QAbstractSeries::SeriesType::Scatter)
+        layoutLine(*record, points, mapping, changes);
+    storeLegend(*record);
+    update();
+}
+
+void PointRenderer::updateSeriesNodes(QAbstractSeries *series)
+{
+    Q_UNUSED(series);
+}
+
+void PointRenderer::hideDrawing(SeriesRecord &record)
+{
+    if (!record.shown)
+        return;
+    record.shown = false;
+    record.path.clear();
+    record.markers.clear();
+    for (const QPointer<QQuickItem> &item : std::as_const(record.markerItems)) {
+        if (item)
+            item->setVisible(false);
+    }
+    record.dirty |= Dirty::Path | Dirty::Markers;
+    update();
+}
+
+void PointRenderer::layoutLine(SeriesRecord &record, const QList<QPointF> &points,
+                               const PlotMapping &mapping,
+                               const QXYSeriesPrivate::PointChanges &changes)
+{
+    const QXYSeriesPrivate *d = QXYSeriesPrivate::get(record.series);
+    const QXYSeriesStroke *stroke = d->stroke();
+    const LineStyle style = LineStyle::of(stroke->width, stroke->capStyle);
+    const float guard = style.halfWidth + 2;
+    if (record.lineColor != record.colors.color) {
+        record.lineColor = record.colors.color;
+        record.dirty |= Dirty::LineColor;
+    }
+    const bool restyled = !(record.lineStyle == style);
+    record.lineStyle = style;
+    // Animated points are drawn from a copy of the points, which the
+    // change report does not describe.
+    const bool animated = d->hasAnimatedPoints() || record.pathAnimated;
+    record.pathAnimated = d->hasAnimatedPoints();
+    const bool pointsKept = !animated && changes.removedFromFront == 0
+            && changes.unchangedPrefix == points.size();
+
+    if (record.type == QAbstractSeries::SeriesType::Spline) {
+        auto *spline = static_cast<QSplineSeries *>(record.series.data());
+        const QList<QPointF> &controls = spline->getControlPoints();
+        const quint64 revision = QSplineSeriesPrivate::get(spline)->controlPointsRevision;
+        if (pointsKept && !restyled && record.flattenedMapping == mapping
+            && record.flattenedControls == revision && !record.flattened.empty()) {
+            return;
+        }
+        flattenSpline(points, controls, mapping, guard, record.flattened);
+        record.flattenedMapping = mapping;
+        record.flattenedControls = revision;
+        record.path.rebuildFromPixels(record.flattened, mapping.plot, guard);
+        record.dirty |= Dirty::Path;
+        return;
+    }
+
+    if (record.path.matches(mapping, guard)) {
+        if (pointsKept) {
+            if (restyled)
+                record.dirty |= Dirty::Path;
+            return;
+        }
+        if (!animated
+            && record.path.update(points.constData(), points.size(), changes.removedFromFront,
+                                  changes.unchangedPrefix)) {
+            record.dirty |= Dirty::Path;
+            return;
+        }
+    }
+    record.path.rebuild(points.constData(), points.size(), mapping, guard);
+    record.dirty |= Dirty::Path;
+}
+
+void PointRenderer::layoutMarkers(SeriesRecord &record, const QList<QPointF> &points,
+                                  const PlotMapping &mapping)
+{
+    QQmlComponent *delegate = record.series->pointDelegate();
+    const MarkerKind kind = delegate ? MarkerKind::Delegate
+            : record.type == QAbstractSeries::SeriesType::Scatter ? MarkerKind::Default
+                                                                   : MarkerKind::None;
+    if (kind != record.markerKind || delegate != record.markerComponent) {
+        deleteMarkerItems(record);
+        record.markerKind = kind;
+        record.markerComponent = delegate;
+        record.markerFailed = false;
+        record.markerPropertiesKnown = false;
+        record.markers.clear();
+        record.dirty |= Dirty::Markers;
+    }
+    switch (kind) {
+    case MarkerKind::Default:
+        layoutDefaultMarkers(record, points, mapping);
+        break;
+    case MarkerKind::Delegate:
+        layoutMarkerItems(record, points, mapping);
+        break;
+    case MarkerKind::None:
+        break;
+    }
+}
+
+void PointRenderer::layoutDefaultMarkers(SeriesRecord &record, const QList<QPointF> &points,
+                                         const PlotMapping &mapping)
+{
+    const SeriesColors &colors = record.colors;
+    // As a Rectangle draws its border: a whole number of pixels, none below
+    // one pixel or in a transparent colour, at most half the side.
+    const int border = colors.border.alpha() != 0 ? qRound(colors.borderWidth) : 0;
+    const MarkerStyle style{ colors.color, colors.selected, colors.border,
+                             float(qBound(0, border, int(MarkerSize / 2))), float(MarkerSize) };
+    if (style != record.markerStyle) {
+        record.markerStyle = style;
+        record.dirty |= Dirty::MarkerStyle;
+    }
+
+    const QXYSeriesPrivate *d = QXYSeriesPrivate::get(record.series);
+    const bool anySelected = !d->selectedPoints.isEmpty();
+    const qsizetype count = points.size();
+    std::vector<MarkerInstance> &markers = record.markers;
+    bool moved = qsizetype(markers.size()) != count;
+    if (moved)
+        markers.resize(size_t(count));
+    constexpr qreal Half = MarkerSize / 2;
+    for (qsizetype i = 0; i < count; ++i) {
+        const QPointF p = points.at(i);
+        const MarkerInstance placed{ float(mapping.mapX(p.x()) - Half),
+                                     float(mapping.mapY(p.y()) - Half),
+                                     anySelected && d->selectedPoints.contains(i) };
+        MarkerInstance &marker = markers[size_t(i)];
+        if (!moved) {
+            if (marker.x != placed.x || marker.y != placed.y)
+                moved = true;
+            else if (marker.selected != placed.selected)
+                record.changedSelection.push_back(i);
+        }
+        marker = placed;
+    }
+    if (moved)
+        record.dirty |= Dirty::Markers;
+    else if (!record.changedSelection.empty())
+        record.dirty |= Dirty::MarkerSelection;
+}
+
+namespace {
+
+QQuickItem *createMarkerItem(QQmlComponent *component, QQuickItem *parent)
+{
+    QQmlContext *context = component->creationContext();
+    if (!context) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+        QQmlEngine *engine = component->engine();
+#else
+        QQmlEngine *engine = QQmlComponentPrivate::get(component)->engine;
+#endif
+        context = engine ? engine->rootContext() : nullptr;
+    }
+    if (!context)
+        return nullptr;
+    QObject *object = component->beginCreate(context);
+    if (!object)
+        return nullptr;
+    auto *item = qobject_cast<QQuickItem *>(object);
+    if (item) {
+        item->setParentItem(parent);
+        item->setParent(parent);
+    }
+    component->completeCreate();
+    // What is not an item cannot mark a point.
+    if (!item)
+        delete object;
+    return item;
+}
+
+} // namespace
+
+void PointRenderer::layoutMarkerItems(SeriesRecord &record, const QList<QPointF> &points,
+                                      const PlotMapping &mapping)
+{
+    const qsizetype count = points.size();
+    QList<QPointer<QQuickItem>> &items = record.markerItems;
+    while (items.size() > count) {
+        if (QQuickItem *item = items.takeLast()) {
+            item->setVisible(false);
+            item->deleteLater();
+        }
+    }
+    while (items.size() < count && !record.markerFailed) {
+        QQuickItem *item = createMarkerItem(record.markerComponent, this);
+        if (!item) {
+            record.markerFailed = true;
+            break;
+        }
+        items.append(item);
+    }
+    if (!record.markerPropertiesKnown && !items.isEmpty() && items.first()) {
+        // All items of one component declare the same properties.
+        const QMetaObject *meta = items.first()->metaObject();
+        for (int i = 0; i < PropertyCount; ++i)
+            record.markerProperties[i] = meta->indexOfProperty(MarkerPropertyNames[i]);
+        record.markerPropertiesKnown = true;
+    }
+
+    const QXYSeries *series = record.series;
+    const SeriesColors &colors = record.colors;
+    record.markerRects.resize(items.size());
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        QQuickItem *item = items.at(i);
+        if (!item)
+            continue;
+        const QPointF value = points.at(i);
+        const auto set = [&](Property property, const QVariant &v) {
+            const int index = record.markerProperties[property];
+            if (index >= 0)
+                item->metaObject()->property(index).write(item, v);
+        };
+        set(Selected, series->isPointSelected(i));
+        set(Color, colors.color);
+        set(BorderColor, colors.border);
+        set(BorderWidth, colors.borderWidth);
+        set(SelectedColor, colors.selected);
+        set(ValueX, value.x());
+        set(ValueY, value.y());
+        const QPointF pixel = mapping.map(value);
+        item->setPosition(QPointF(pixel.x() - item->width() / 2, pixel.y() - item->height() / 2));
+        item->setVisible(true);
+        record.markerRects[i] = QRectF(item->position(), item->size());
+    }
+}
+
+void PointRenderer::deleteMarkerItems(SeriesRecord &record)
+{
+    for (const QPointer<QQuickItem> &item : std::as_const(record.markerItems)) {
+        if (item) {
+            item->setVisible(false);
+            item->deleteLater();
+        }
+    }
+    record.markerItems.clear();
+    record.markerRects.clear();
+}
+
+void PointRenderer::storeLegend(SeriesRecord &record)
+{
+    QXYSeries *series = record.series;
+    // A scatter series names its own colour, transparent when the theme's
+    // is in use; a line names the colour it is stroked with.
+    const QColor color = record.type == QAbstractSeries::SeriesType::Scatter ? series->color()
+                                                                             : record.lineColor;
+    const QList<QLegendData> legend{ { color, color, series->name() } };
+    // Only a change is announced.
+    if (series->legendData() != legend)
+        series->storeLegendData(legend);
+}
+
+bool PointRenderer::hasRecord(const QXYSeries *series) const
+{
+    return findRecord(series) != nullptr;
+}
+
+int PointRenderer::colorIndex(const QXYSeries *series) const
+{
+    const SeriesRecord *record = findRecord(series);
+    return record ? record->colorIndex : -1;
+}
+
+QList<QQuickItem *> PointRenderer::markerItems(const QXYSeries *series) const
+{
+    QList<QQuickItem *> items;
+    if (const SeriesRecord *record = findRecord(series)) {
+        for (const QPointer<QQuickItem> &item : record->markerItems)
+            items.append(item);
+    }
+    return items;
+}
+
+QList<QRectF> PointRenderer::hitRects(const QXYSeries *series) const
+{
+    QList<QRectF> rects;
+    const SeriesRecord *record = findRecord(series);
+    if (!record || !record->series)
+        return rects;
+    forEachHitRect(*record, currentMapping(), drawnPoints(*record),
+                   [&rects](qsizetype, const QRectF &rect) { rects.append(rect); });
+    return rects;
+}
+
+const LinePath *PointRenderer::linePath(const QXYSeries *series) const
+{
+    const SeriesRecord *record = findRecord(series);
+    return record ? &record->path : nullptr;
+}
+
+template <typename Hit>
+void PointRenderer::forEachHitRect(const SeriesRecord &record, const PlotMapping &mapping,
+                                   const QList<QPointF> &points, Hit hit) const
+{
+    qreal side = MarkerSize;
+    if (const QXYSeriesStroke *stroke = QXYSeriesPrivate::get(record.series)->stroke();
+        stroke && record.markerKind == MarkerKind::None) {
+        side = qMax(MarkerSize, stroke->width);
+    }
+    const bool items = record.markerKind == MarkerKind::Delegate;
+    for (qsizetype i = 0; i < points.size(); ++i) {
+        if (items && i < record.markerRects.size() && record.markerItems.value(i)) {
+            hit(i, record.markerRects.at(i));
+            continue;
+        }
+        const QPointF p = mapping.map(points.at(i));
+        hit(i, QRectF(p.x() - side / 2, p.y() - side / 2, side, side));
+    }
+}
+
+bool PointRenderer::handleMousePress(QMouseEvent *event)
+{
+    const QPoint position = event->position().toPoint();
+    const PlotMapping mapping = currentMapping();
+    bool hit = false;
+    for (const std::unique_ptr<SeriesRecord> &record : m_records) {
+        QXYSeries *series = record->series;
+        if (!series || !record->shown || (!series->isSelectable() && !series->isDraggable()))
+            continue;
+        // The last rectangle that contains the press wins.
+        forEachHitRect(*record, mapping, drawnPoints(*record),
+                       [&](qsizetype index, const QRectF &rect) {
+                           if (!rect.contains(position))
+                               return;
+                           m_press = { series, index, series->at(index), position, true, false };
+                           hit = true;
+                       });
+    }
+    return hit;
+}
+
+bool PointRenderer::handleMouseMove(QMouseEvent *event)
+{
+    QXYSeries *series = m_press.series;
+    if (!m_press.pressed || !series || !series->isDraggable())
+        return false;
+    // The point must still be the one pressed: an edit meanwhile ends the drag.
+    if (m_press.index >= series->count() || series->at(m_press.index) != m_press.value) {
+        m_press = Press();
+        return false;
+    }
+    const PlotMapping mapping = currentMapping();
+    const qreal plotWidth = mapping.plot.width();
+    const qreal plotHeight = mapping.plot.height();
+    if (!(plotWidth > 0) || !(plotHeight > 0))
+        return false;
+    const QPoint position = event->position().toPoint();
+    const float dx = float(position.x() - m_press.position.x()) / float(plotWidth);
+    const float dy = float(m_press.position.y() - position.y()) / float(plotHeight);
+    const QPointF moved(m_press.value.x() + dx / mapping.kx, m_press.value.y() + dy / mapping.ky);
+    m_press.position = position;
+    m_press.dragged = true;
+    m_press.value = moved;
+    series->replace(m_press.index, moved);
+    return true;
+}
+
+bool PointRenderer::handleMouseRelease(QMouseEvent *event)
+{
+    const Press press = std::exchange(m_press, Press());
+    QXYSeries *series = press.series;
+    if (press.dragged || !press.pressed || !series || !series->isSelectable())
+        return false;
+    SeriesRecord *record = findRecord(series);
+    if (!record || press.index >= series->count() || series->at(press.index) != press.value)
+        return false;
+    const QPoint position = event->position().toPoint();
+    bool inside = false;
+    forEachHitRect(*record, currentMapping(), drawnPoints(*record),
+                   [&](qsizetype index, const QRectF &rect) {
+                       if (index == press.index)
+                           inside = rect.contains(position);
+                   });
+    if (!inside)
+        return false;
+    series->setPointSelected(press.index, !series->isPointSelected(press.index));
+    return true;
+}
+
+void PointRenderer::hoverScatter(SeriesRecord &record, QPointF position,
+                                 const PlotMapping &mapping, std::vector<Hover> &hovers) const
+{
+    const QPoint rounded = position.toPoint();
+    const QList<QPointF> &points = drawnPoints(record);
+    bool hit = false;
+    forEachHitRect(record, mapping, points, [&](qsizetype index, const QRectF &rect) {
+        if (!rect.contains(rounded))
+            return;
+        if (!record.hovering) {
+            record.hovering = true;
+            hovers.push_back({ record.series, Hover::Kind::Enter, points.at(index) });
+        }
+        hovers.push_back({ record.series, Hover::Kind::Move, points.at(index) });
+        hit = true;
+    });
+    if (!hit && record.hovering) {
+        record.hovering = false;
+        hovers.push_back({ record.series, Hover::Kind::Exit, QPointF() });
+    }
+}
+
+bool PointRenderer::hoverLine(SeriesRecord &record, QPointF position, const PlotMapping &mapping,
+                              std::vector<Hover> &hovers) const
+{
+    const QList<QPointF> &points = drawnPoints(record);
+    if (points.size() < 2)
+        return false;
+    const qreal half = qMax(MarkerSize, QXYSeriesPrivate::get(record.series)->stroke()->width) / 2;
+
+    // Points sorted by x: only segments reaching the pointer's column can be
+    // hit. A segment is hit within half the hit width of it, along and
+    // across, so no farther than that times the square root of 2 in x.
+    qsizetype first = 0;
+    qsizetype last = points.size() - 1;
+    const QXYSeriesPrivate *d = QXYSeriesPrivate::get(record.series);
+    if (record.sortedRevision != d->revision) {
+        record.sorted = std::is_sorted(points.cbegin(), points.cend(), [](QPointF a, QPointF b) {
+            return a.x() < b.x();
+        });
+        record.sortedRevision = d->revision;
+    }
+    if (record.sorted && mapping.ax != 0) {
+        const qreal reach = half * M_SQRT2 + 1;
+        qreal low = mapping.unmapX(position.x() - reach);
+        qreal high = mapping.unmapX(position.x() + reach);
+        if (low > high)
+            std::swap(low, high);
+        const auto lower = std::lower_bound(points.cbegin(), points.cend(), low,
+                                            [](QPointF p, qreal x) { return p.x() < x; });
+        const auto upper = std::upper_bound(points.cbegin(), points.cend(), high,
+                                            [](qreal x, QPointF p) { return x < p.x(); });
+        first = qMax(qsizetype(0), qsizetype(lower - points.cbegin()) - 1);
+        last = qMin(points.size() - 1, qsizetype(upper - points.cbegin()));
+    }
+
+    bool hit = false;
+    for (qsizetype i = first; i < last; ++i) {
+        // The pointer's projection onto the segment, as a fraction of it.
+        const QPointF start = mapping.map(points.at(i));
+        const QPointF end = mapping.map(points.at(i + 1));
+        const qreal dx = end.x() - start.x();
+        const qreal dy = end.y() - start.y();
+        const qreal lengthSquared = dx * dx + dy * dy;
+        if (lengthSquared == 0)
+            continue;
+        const qreal length = std::sqrt(lengthSquared);
+        const qreal across = std::abs(dx * (start.y() - position.y())
+                                      - dy * (start.x() - position.x())) / length;
+        if (!(across < half))
+            continue;
+        const qreal along = ((position.x() - start.x()) * dx + (position.y() - start.y()) * dy)
+                / lengthSquared;
+        const qreal tolerance = half / length;
+        if (along < -tolerance || along > 1 + tolerance)
+            continue;
+        const QPointF value = (1 - along) * points.at(i) + along * points.at(i + 1);
+        if (!record.hovering) {
+            record.hovering = true;
+            hovers.push_back({ record.series, Hover::Kind::Enter, value });
+        }
+        hovers.push_back({ record.series, Hover::Kind::Move, value });
+        hit = true;
+    }
+    if (!hit && record.hovering) {
+        record.hovering = false;
+        hovers.push_back({ record.series, Hover::Kind::Exit, QPointF() });
+        return true;
+    }
+    return hit;
+}
+
+bool PointRenderer::handleHoverMove(QHoverEvent *event)
+{
+    const QPointF position = event->position();
+    const PlotMapping mapping = currentMapping();
+    std::vector<Hover> hovers;
+    bool used = false;
+    for (const std::unique_ptr<SeriesRecord> &record : m_records) {
+        QXYSeries *series = record->series;
+        if (!series || !series->isHoverable())
+            continue;
+        if (!record->shown) {
+            if (record->hovering) {
+                record->hovering = false;
+                hovers.push_back({ series, Hover::Kind::Exit, QPointF() });
+            }
+            continue;
+        }
+        if (record->type == QAbstractSeries::SeriesType::Scatter)
+            hoverScatter(*record, position, mapping, hovers);
+        else
+            used = hoverLine(*record, position, mapping, hovers) || used;
+    }
+    // Signals go out once the records are no longer looked at: a receiver
+    // may change the series or the view.
+    for (const Hover &hover : hovers) {
+        QXYSeries *series = hover.series;
+        if (!series)
+            continue;
+        switch (hover.kind) {
+        case Hover::Kind::Enter:
+            emit series->hoverEnter(series->name(), position, hover.value);
+            break;
+        case Hover::Kind::Move:
+            emit series->hover(series->name(), position, hover.value);
+            break;
+        case Hover::Kind::Exit:
+            emit series->hoverExit(series->name(), position);
+            break;
+        }
+    }
+    return used;
+}
+
+QSGNode *PointRenderer::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data)
+{
+    Q_UNUSED(data);
+    QSGNode *root = oldNode;
+    if (!root) {
+        // A new scene graph: the nodes of before are gone with the old one.
+        root = new QSGNode;
+        m_clipNode = new QSGClipNode;
+        m_clipNode->setIsRectangular(true);
+        m_clipNode->setGeometry(new QSGGeometry(QSGGeometry::defaultAttributes_Point2D(), 4));
+        m_clipNode->setFlag(QSGNode::OwnsGeometry);
+        root->appendChildNode(m_clipNode);
+        m_retiredNodes.clear();
+        for (const std::unique_ptr<SeriesRecord> &record : m_records) {
+            record->lineNode = nullptr;
+            record->markerNode = nullptr;
+            record->dirty = Dirty::All;
+        }
+    }
+    deleteRetiredNodes();
+    if (m_clipNode->clipRect() != m_plotArea) {
+        m_clipNode->setClipRect(m_plotArea);
+        QSGGeometry::updateRectGeometry(m_clipNode->geometry(), m_plotArea);
+        m_clipNode->markDirty(QSGNode::DirtyGeometry);
+    }
+
+    // Nodes keep the order of the records: lines inside the clip node, the
+    // markers after it, above every line.
+    QSGNode *previousLine = nullptr;
+    QSGNode *previousMarkers = m_clipNode;
+    for (const std::unique_ptr<SeriesRecord> &recordPointer : m_records) {
+        SeriesRecord &record = *recordPointer;
+        const DirtyFlags dirty = std::exchange(record.dirty, DirtyFlags());
+        const bool drawsLine = record.shown && record.type != QAbstractSeries::SeriesType::Scatter;
+        if (drawsLine && !record.lineNode) {
+            record.lineNode = new LineNode;
+            if (previousLine)
+                m_clipNode->insertChildNodeAfter(record.lineNode, previousLine);
+            else
+                m_clipNode->prependChildNode(record.lineNode);
+            record.lineNode->setColor(record.lineColor);
+            record.lineNode->setPath(record.path.points(), record.lineStyle);
+        } else if (drawsLine) {
+            if (dirty.testFlag(Dirty::LineColor))
+                record.lineNode->setColor(record.lineColor);
+            if (dirty.testFlag(Dirty::Path))
+                record.lineNode->setPath(record.path.points(), record.lineStyle);
+        } else if (record.lineNode) {
+            m_retiredNodes.push_back(record.lineNode);
+            record.lineNode = nullptr;
+        }
+        if (record.lineNode)
+            previousLine = record.lineNode;
+
+        const bool drawsMarkers = record.shown && record.markerKind == MarkerKind::Default;
+        if (drawsMarkers && !record.markerNode) {
+            record.markerNode = new MarkerNode;
+            root->insertChildNodeAfter(record.markerNode, previousMarkers);
+            record.markerNode->setStyle(record.markerStyle);
+            record.markerNode->setMarkers(record.markers, float(MarkerSize));
+        } else if (drawsMarkers) {
+            if (dirty.testFlag(Dirty::MarkerStyle))
+                record.markerNode->setStyle(record.markerStyle);
+            if (dirty.testFlag(Dirty::Markers))
+                record.markerNode->setMarkers(record.markers, float(MarkerSize));
+            else if (dirty.testFlag(Dirty::MarkerSelection))
+                record.markerNode->setSelected(record.markers, record.changedSelection);
+        } else if (record.markerNode) {
+            m_retiredNodes.push_back(record.markerNode);
+            record.markerNode = nullptr;
+        }
+        record.changedSelection.clear();
+        if (record.markerNode)
+            previousMarkers = record.markerNode;
+    }
+    // Nodes that just went out of use go now.
+    deleteRetiredNodes();
+    return root;
+}
+
+void PointRenderer::deleteRetiredNodes()
+{
+    for (QSGNode *node : m_retiredNodes) {
+        if (QSGNode *parent = node->parent())
+            parent->removeChildNode(node);
+        delete node;
+    }
+    m_retiredNodes.clear();
+}

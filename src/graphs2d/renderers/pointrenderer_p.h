@@ -1,0 +1,137 @@
+#ifndef POINTRENDERER_P_H
+#define POINTRENDERER_P_H
+
+//
+//  W A R N I N G
+//  -------------
+//
+// This file is not part of the Plotara API. It exists for the implementation
+// of the library and may change from version to version without notice.
+
+#include <seriesrenderer_p.h>
+#include <plotmapping_p.h>
+#include <qxyseries_p.h>
+
+#include <QtCore/qhash.h>
+#include <QtCore/qlist.h>
+#include <QtCore/qpointer.h>
+#include <QtCore/qrect.h>
+#include <QtQml/qqml.h>
+
+#include <memory>
+#include <vector>
+
+class LinePath;
+class QSGClipNode;
+class QSGNode;
+class QXYSeries;
+
+// Draws the line, spline and scatter series of a GraphsView and turns
+// pointer input over them into selection, point dragging and the series'
+// hover signals. The view's polish step lays each series out here (on the
+// GUI thread): its line is reduced to what its pixels need, its markers are
+// placed, and delegate marker items are created and updated. The paint step
+// then only writes what changed into scene-graph nodes: per series one
+// stroke node inside the plot area and, for the default markers, one node
+// with all of them.
+class Q_PLOTARA_PRIVATE_EXPORT PointRenderer : public SeriesRenderer
+{
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    // The side of the default marker, and the smallest side of the square
+    // around a point that a press or hover must hit.
+    static constexpr qreal MarkerSize = 16;
+
+    explicit PointRenderer(QQuickItem *parent = nullptr);
+    ~PointRenderer() override;
+
+    void polishSeries(QAbstractSeries *series) override;
+    // The nodes are the renderer's own and follow in its paint step.
+    void updateSeriesNodes(QAbstractSeries *series) override;
+    void forgetSeries(QAbstractSeries *series) override;
+
+    bool handleMousePress(QMouseEvent *event) override;
+    bool handleMouseMove(QMouseEvent *event) override;
+    bool handleMouseRelease(QMouseEvent *event) override;
+    bool handleHoverMove(QHoverEvent *event) override;
+
+    // How data values map to the plot area now (from the view's margins and
+    // the axes' ranges of the last layout).
+    PlotMapping currentMapping() const;
+
+    // What the renderer keeps about a series, for inspection.
+    bool hasRecord(const QXYSeries *series) const;
+    int colorIndex(const QXYSeries *series) const;
+    QList<QQuickItem *> markerItems(const QXYSeries *series) const;
+    // The rectangle around each drawn point that a press must hit.
+    QList<QRectF> hitRects(const QXYSeries *series) const;
+    const LinePath *linePath(const QXYSeries *series) const;
+
+    // Whether lines are drawn through the reduced path (the default) or
+    // through every point; both draw the same pixels.
+    void setReducesPaths(bool reduces);
+
+protected:
+    QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data) override;
+
+private:
+    struct SeriesRecord;
+    struct Hover;
+
+    SeriesRecord *findRecord(const QXYSeries *series) const;
+    SeriesRecord &createRecord(QXYSeries *series);
+    void retire(SeriesRecord &record);
+    void deleteRetiredNodes();
+    void hideDrawing(SeriesRecord &record);
+
+    void layoutLine(SeriesRecord &record, const QList<QPointF> &points,
+                    const PlotMapping &mapping, const QXYSeriesPrivate::PointChanges &changes);
+    void layoutMarkers(SeriesRecord &record, const QList<QPointF> &points,
+                       const PlotMapping &mapping);
+    void layoutDefaultMarkers(SeriesRecord &record, const QList<QPointF> &points,
+                              const PlotMapping &mapping);
+    void layoutMarkerItems(SeriesRecord &record, const QList<QPointF> &points,
+                           const PlotMapping &mapping);
+    void deleteMarkerItems(SeriesRecord &record);
+    void storeLegend(SeriesRecord &record);
+
+    // Calls hit(index, rectangle) for each point's hit rectangle, in point
+    // order, with the series' points as they are now.
+    template <typename Hit>
+    void forEachHitRect(const SeriesRecord &record, const PlotMapping &mapping,
+                        const QList<QPointF> &points, Hit hit) const;
+    // The series' points as drawn now (with animated points in place).
+    const QList<QPointF> &drawnPoints(const SeriesRecord &record) const;
+
+    void hoverScatter(SeriesRecord &record, QPointF position, const PlotMapping &mapping,
+                      std::vector<Hover> &hovers) const;
+    bool hoverLine(SeriesRecord &record, QPointF position, const PlotMapping &mapping,
+                   std::vector<Hover> &hovers) const;
+
+    std::vector<std::unique_ptr<SeriesRecord>> m_records;
+    // Colours stay with a series that leaves the view and comes back.
+    QHash<const QXYSeries *, int> m_colorIndexes;
+    // Nodes of series that went away, deleted in the next paint step.
+    std::vector<QSGNode *> m_retiredNodes;
+    QSGClipNode *m_clipNode = nullptr;
+    QRectF m_plotArea;
+    mutable QList<QPointF> m_scratch;
+    bool m_reducesPaths = true;
+
+    // The point that a press hit, and the value it had then (or that a drag
+    // gave it), so that a series changed meanwhile is noticed.
+    struct Press
+    {
+        QPointer<QXYSeries> series;
+        qsizetype index = -1;
+        QPointF value;
+        QPoint position;
+        bool pressed = false;
+        bool dragged = false;
+    };
+    Press m_press;
+};
+
+#endif // POINTRENDERER_P_H

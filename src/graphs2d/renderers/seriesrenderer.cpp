@@ -1,0 +1,55 @@
+#include "seriesrenderer_p.h"
+
+#include <qgraphsview.h>
+
+SeriesRenderer::SeriesRenderer(QQuickItem *parent)
+    : QQuickItem(parent)
+{
+    setFlag(QQuickItem::ItemHasContents);
+}
+
+SeriesRenderer::~SeriesRenderer() = default;
+
+QGraphsView *SeriesRenderer::graph() const
+{
+    return qobject_cast<QGraphsView *>(parentItem());
+}
+
+void SeriesRenderer::polishRemovedSeries(const QList<QPointer<QAbstractSeries>> &removed)
+{
+    Q_UNUSED(removed);
+}
+
+void SeriesRenderer::updateRemovedSeries(const QList<QPointer<QAbstractSeries>> &removed)
+{
+    Q_UNUSED(removed);
+}
+
+void SeriesRenderer::forgetSeries(QAbstractSeries *series)
+{
+    Q_UNUSED(series);
+}
+
+bool SeriesRenderer::handleMousePress(QMouseEvent *event)
+{
+    Q_UNUSED(event);
+    return false;
+}
+
+bool SeriesRenderer::handleMouseMove(QMouseEvent *event)
+{
+    Q_UNUSED(event);
+    return false;
+}
+
+bool SeriesRenderer::handleMouseRelease(QMouseEvent *event)
+{
+    Q_UNUSED(event);
+    return false;
+}
+
+bool SeriesRenderer::handleHoverMove(QHoverEvent *event)
+{
+    Q_UNUSED(event);
+    return false;
+}

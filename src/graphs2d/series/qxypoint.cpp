@@ -1,0 +1,8 @@
+#include "qxypoint.h"
+
+QXYPoint::QXYPoint(QObject *parent)
+    : QObject(parent)
+{
+}
+
+QXYPoint::~QXYPoint() = default;

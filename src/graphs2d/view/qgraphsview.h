@@ -1,0 +1,144 @@
+#ifndef QGRAPHSVIEW_H
+#define QGRAPHSVIEW_H
+
+#include <plotaraglobal.h>
+#include <qabstractaxis.h>
+#include <qgraphstheme.h>
+
+#include <QtCore/qlist.h>
+#include <QtGui/qcolor.h>
+#include <QtQml/qqml.h>
+#include <QtQml/qqmllist.h>
+#include <QtQuick/qquickitem.h>
+
+class QAbstractSeries;
+class QGraphsViewPrivate;
+
+// The root item of a 2D graph: holds the series, the two axes and the theme,
+// owns the renderer items that draw them, and routes pointer input to them.
+class Q_PLOTARA_EXPORT QGraphsView : public QQuickItem
+{
+    Q_OBJECT
+    QML_NAMED_ELEMENT(GraphsView)
+    Q_CLASSINFO("DefaultProperty", "seriesList")
+
+    Q_PROPERTY(QGraphsTheme *theme READ theme WRITE setTheme NOTIFY themeChanged)
+    Q_PROPERTY(QQmlListProperty<QObject> seriesList READ seriesList CONSTANT)
+    Q_PROPERTY(qreal marginTop READ marginTop WRITE setMarginTop NOTIFY marginTopChanged)
+    Q_PROPERTY(qreal marginBottom READ marginBottom WRITE setMarginBottom NOTIFY marginBottomChanged)
+    Q_PROPERTY(qreal marginLeft READ marginLeft WRITE setMarginLeft NOTIFY marginLeftChanged)
+    Q_PROPERTY(qreal marginRight READ marginRight WRITE setMarginRight NOTIFY marginRightChanged)
+    Q_PROPERTY(qreal axisXSmoothing READ axisXSmoothing WRITE setAxisXSmoothing NOTIFY axisXSmoothingChanged)
+    Q_PROPERTY(qreal axisYSmoothing READ axisYSmoothing WRITE setAxisYSmoothing NOTIFY axisYSmoothingChanged)
+    Q_PROPERTY(qreal gridSmoothing READ gridSmoothing WRITE setGridSmoothing NOTIFY gridSmoothingChanged)
+    Q_PROPERTY(bool shadowEnabled READ isShadowEnabled WRITE setShadowEnabled NOTIFY shadowEnabledChanged)
+    Q_PROPERTY(QColor shadowColor READ shadowColor WRITE setShadowColor NOTIFY shadowColorChanged)
+    Q_PROPERTY(qreal shadowBarWidth READ shadowBarWidth WRITE setShadowBarWidth NOTIFY shadowBarWidthChanged)
+    Q_PROPERTY(qreal shadowXOffset READ shadowXOffset WRITE setShadowXOffset NOTIFY shadowXOffsetChanged)
+    Q_PROPERTY(qreal shadowYOffset READ shadowYOffset WRITE setShadowYOffset NOTIFY shadowYOffsetChanged)
+    Q_PROPERTY(qreal shadowSmoothing READ shadowSmoothing WRITE setShadowSmoothing NOTIFY shadowSmoothingChanged)
+    Q_PROPERTY(QAbstractAxis *axisX READ axisX WRITE setAxisX NOTIFY axisXChanged)
+    Q_PROPERTY(QAbstractAxis *axisY READ axisY WRITE setAxisY NOTIFY axisYChanged)
+    Q_PROPERTY(Qt::Orientation orientation READ orientation WRITE setOrientation NOTIFY orientationChanged)
+
+public:
+    explicit QGraphsView(QQuickItem *parent = nullptr);
+    ~QGraphsView() override;
+
+    QGraphsTheme *theme() const;
+    void setTheme(QGraphsTheme *newTheme);
+
+    QQmlListProperty<QObject> seriesList();
+    Q_INVOKABLE void addSeries(QObject *series);
+    Q_INVOKABLE void insertSeries(qsizetype index, QObject *series);
+    Q_INVOKABLE void removeSeries(QObject *series);
+    Q_INVOKABLE void removeSeries(qsizetype index);
+    Q_INVOKABLE bool hasSeries(QObject *series);
+
+    qreal marginTop() const;
+    void setMarginTop(qreal newMarginTop);
+    qreal marginBottom() const;
+    void setMarginBottom(qreal newMarginBottom);
+    qreal marginLeft() const;
+    void setMarginLeft(qreal newMarginLeft);
+    qreal marginRight() const;
+    void setMarginRight(qreal newMarginRight);
+
+    qreal axisXSmoothing() const;
+    void setAxisXSmoothing(qreal smoothing);
+    qreal axisYSmoothing() const;
+    void setAxisYSmoothing(qreal smoothing);
+    qreal gridSmoothing() const;
+    void setGridSmoothing(qreal smoothing);
+
+    bool isShadowEnabled() const;
+    void setShadowEnabled(bool newShadowEnabled);
+    QColor shadowColor() const;
+    void setShadowColor(const QColor &newShadowColor);
+    qreal shadowBarWidth() const;
+    void setShadowBarWidth(qreal newShadowBarWidth);
+    qreal shadowXOffset() const;
+    void setShadowXOffset(qreal newShadowXOffset);
+    qreal shadowYOffset() const;
+    void setShadowYOffset(qreal newShadowYOffset);
+    qreal shadowSmoothing() const;
+    void setShadowSmoothing(qreal smoothing);
+
+    QAbstractAxis *axisX() const;
+    void setAxisX(QAbstractAxis *axis);
+    QAbstractAxis *axisY() const;
+    void setAxisY(QAbstractAxis *axis);
+
+    Qt::Orientation orientation() const;
+    void setOrientation(Qt::Orientation newOrientation);
+
+    // The area inside the margins and the axis bands, in item coordinates.
+    QRectF plotAreaRect() const;
+
+    // Series colour slots handed out so far; renderers take the next free
+    // slot for a new series and raise the count past what they took.
+    int seriesColorCount() const;
+    void raiseSeriesColorCount(int total);
+
+Q_SIGNALS:
+    void themeChanged();
+    void marginTopChanged();
+    void marginBottomChanged();
+    void marginLeftChanged();
+    void marginRightChanged();
+    void axisXSmoothingChanged();
+    void axisYSmoothingChanged();
+    void gridSmoothingChanged();
+    void shadowEnabledChanged();
+    void shadowColorChanged();
+    void shadowBarWidthChanged();
+    void shadowXOffsetChanged();
+    void shadowYOffsetChanged();
+    void shadowSmoothingChanged();
+    void axisXChanged();
+    void axisYChanged();
+    void orientationChanged();
+
+    void hoverEnter(const QString &seriesName, QPointF position, QPointF value);
+    void hoverExit(const QString &seriesName, QPointF position);
+    void hover(const QString &seriesName, QPointF position, QPointF value);
+
+protected:
+    QGraphsView(QGraphsViewPrivate &dd, QQuickItem *parent);
+
+    void componentComplete() override;
+    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    void updatePolish() override;
+    QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data) override;
+
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void hoverMoveEvent(QHoverEvent *event) override;
+
+private:
+    Q_DECLARE_PRIVATE(QGraphsView)
+    Q_DISABLE_COPY_MOVE(QGraphsView)
+};
+
+#endif // QGRAPHSVIEW_H

@@ -1,0 +1,130 @@
+#ifndef QGRAPHSVIEW_P_H
+#define QGRAPHSVIEW_P_H
+
+//
+//  W A R N I N G
+//  -------------
+//
+// This file is not part of the Plotara API. It exists for the implementation
+// of the library and may change from version to version without notice.
+
+#include <qgraphsview.h>
+#include <qabstractseries.h>
+#include <plotarachange_p.h>
+
+#include <QtCore/qpointer.h>
+#include <QtQuick/private/qquickitem_p.h>
+
+#include <array>
+#include <memory>
+
+class AxisRenderer;
+class QMouseEvent;
+class QQuickRectangle;
+class QSGClipNode;
+class SeriesRenderer;
+
+class Q_PLOTARA_PRIVATE_EXPORT QGraphsViewPrivate : public QQuickItemPrivate
+{
+    Q_DECLARE_PUBLIC(QGraphsView)
+
+public:
+    // The renderer items a view may own besides the axis renderer, in the
+    // order in which the view sizes them.
+    enum class RendererKind { Bars, Point, Pie, Area };
+    static constexpr size_t RendererKindCount = 4;
+    static RendererKind rendererKind(QAbstractSeries::SeriesType type);
+
+    // A series in the list, with what the view keeps about it.
+    struct SeriesEntry
+    {
+        QPointer<QAbstractSeries> series;
+        RendererKind kind;
+        // Whether the series is between its hoverEnter and hoverExit.
+        bool hovering = false;
+        QPointF hoverPosition;
+    };
+
+    QGraphsViewPrivate();
+    ~QGraphsViewPrivate() override;
+
+    static QGraphsViewPrivate *get(QGraphsView *view) { return view->d_func(); }
+    static const QGraphsViewPrivate *get(const QGraphsView *view) { return view->d_func(); }
+
+    void schedulePolishAndUpdate();
+
+    // Creates the renderer of the series' kind unless the view has one.
+    void ensureSeriesRenderer(QAbstractSeries::SeriesType type);
+    SeriesRenderer *seriesRenderer(RendererKind kind) const { return renderers[size_t(kind)]; }
+    void resizeRenderers();
+
+    qsizetype indexOfSeries(const QObject *series) const;
+    QList<QObject *> seriesObjects() const;
+    // Empties the list as removeSeries does, then adds objects in order.
+    void rebuildSeriesList(const QList<QObject *> &objects);
+    void connectSeries(QAbstractSeries *series);
+    void takeSeries(QAbstractSeries *series);
+    void handleHoverEnter(QAbstractSeries *series, const QString &name, QPointF position,
+                          QPointF value);
+    void handleHoverExit(QAbstractSeries *series, const QString &name, QPointF position);
+
+    // Mouse moves and releases go to the point renderer alone.
+    void offerToPointRenderer(QMouseEvent *event, bool (SeriesRenderer::*handler)(QMouseEvent *));
+
+    void attachAxis(QAbstractAxis *axis);
+    void detachAxis(QAbstractAxis *axis);
+    void setAxis(QAbstractAxis *&slot, QAbstractAxis *other, QAbstractAxis *axis,
+                 Qt::Orientation orientation);
+    void forgetAxis(QAbstractAxis *axis);
+
+    // Makes theme (or the default theme for null) the theme in use.
+    void useTheme(QGraphsTheme *newTheme);
+
+    // Width of the band left of the plot area that the vertical axis takes,
+    // and height of the band below it for the horizontal axis; zero until
+    // the view draws axes.
+    qreal axisBandWidth() const;
+    qreal axisBandHeight() const;
+
+    // The margin setters: store, resize, redraw, then announce.
+    void setMargin(qreal &field, qreal value, void (QGraphsView::*changed)());
+    // The smoothing, shadow and orientation setters: store, announce, redraw.
+    template <typename T>
+    bool assign(T &field, const T &value, void (QGraphsView::*changed)(),
+                Plotara::Compare compare = Plotara::Compare::Fuzzy);
+
+    AxisRenderer *axisRenderer = nullptr;
+    std::array<SeriesRenderer *, RendererKindCount> renderers{};
+    QList<SeriesEntry> seriesList;
+    // Bar series that left the view since the last paint step.
+    QList<QPointer<QAbstractSeries>> removedBarSeries;
+    QSGClipNode *clipNode = nullptr;
+    QQuickRectangle *backgroundRectangle = nullptr;
+    // Every axis set as axisX or axisY. Axes are not owned; each attached
+    // axis is watched for destruction, which detaches it, so these pointers
+    // never dangle.
+    QList<QAbstractAxis *> attachedAxes;
+    QAbstractAxis *axisX = nullptr;
+    QAbstractAxis *axisY = nullptr;
+    Qt::Orientation orientation = Qt::Vertical;
+    QPointer<QGraphsTheme> theme;
+    std::unique_ptr<QGraphsTheme> defaultTheme;
+    int seriesColorCount = 0;
+    qreal marginTop = 20;
+    qreal marginBottom = 20;
+    qreal marginLeft = 20;
+    qreal marginRight = 20;
+    int hoverCount = 0;
+    qreal axisXSmoothing = 1.0;
+    qreal axisYSmoothing = 1.0;
+    qreal gridSmoothing = 1.0;
+    bool shadowEnabled = false;
+    QColor shadowColor = QColor(Qt::black);
+    qreal shadowBarWidth = 2.0;
+    qreal shadowXOffset = 0.0;
+    qreal shadowYOffset = 0.0;
+    qreal shadowSmoothing = 4.0;
+    bool destroying = false;
+};
+
+#endif // QGRAPHSVIEW_P_H
