@@ -11,13 +11,13 @@ const QVector3D yAxis(0.0f, 1.0f, 0.0f);
 const QVector3D zAxis(0.0f, 0.0f, 1.0f);
 
 // A label plane that faces along normal and reads along line, in the
-// direction that puts the top of the text away from the camera (so that it
-// is never upside down as seen from there).
+// direction that puts the top of the text up on the screen (so that it is
+// never upside down as seen from the camera).
 QQuaternion readable(QVector3D line, QVector3D normal, const LabelLayout::Frame &frame)
 {
-    const QVector3D forward = frame.cameraRotation.rotatedVector(QVector3D(0.0f, 0.0f, -1.0f));
+    const QVector3D screenUp = frame.cameraRotation.rotatedVector(QVector3D(0.0f, 1.0f, 0.0f));
     QVector3D top = QVector3D::crossProduct(normal, line);
-    if (QVector3D::dotProduct(top, forward) < 0.0f) {
+    if (QVector3D::dotProduct(top, screenUp) < 0.0f) {
         line = -line;
         top = -top;
     }

@@ -113,13 +113,21 @@ void QQuickGraphsItem::updatePolish()
 {
     Q_D(QQuickGraphsItem);
     QQuick3DViewport::updatePolish();
-    // Scene objects are made here, on the GUI thread, so that the
-    // synchronisation only ever changes existing ones.
+    // The scene is brought up to date here, on the GUI thread, before the
+    // window synchronises it: label texts and material properties drive QML
+    // bindings and Quick items, which must not run on the render thread.
     d->buildScene();
     d->ensureBackgroundMaterial();
     if (d->shaderGridEnabled)
         d->ensureShaderGridTexture();
     d->updateLabelCounts();
+    d->synchronizing = true;
+    synchData();
+    // Labels that changed on the way (an automatic range, say) get their
+    // instances and then their texts and places in this same frame.
+    if (d->updateLabelCounts())
+        synchData();
+    d->synchronizing = false;
 }
 
 void QQuickGraphsItem::itemChange(ItemChange change, const ItemChangeData &value)
@@ -155,13 +163,9 @@ void QQuickGraphsItem::handleWindowChanged()
     d->window = current;
     if (!current)
         return;
-    // The synchronisation runs where the window synchronises: on the render
-    // thread under the threaded loop, with the GUI thread waiting.
-    d->windowConnections[0] = connect(current, &QQuickWindow::beforeSynchronizing, this,
-                                      &QQuickGraphsItem::synchData, Qt::DirectConnection);
-    d->windowConnections[1] =
+    d->windowConnections[0] =
             connect(this, &QQuickGraphsItem::needRender, current, &QQuickWindow::update);
-    d->windowConnections[2] = connect(current, &QObject::destroyed, this, [this] {
+    d->windowConnections[1] = connect(current, &QObject::destroyed, this, [this] {
         Q_D(QQuickGraphsItem);
         for (const QMetaObject::Connection &connection : d->windowConnections)
             disconnect(connection);
@@ -490,10 +494,14 @@ void QQuickGraphsItem::markSeriesItemLabelsDirty()
 void QQuickGraphsItem::emitNeedRender()
 {
     Q_D(QQuickGraphsItem);
-    // The polish step makes the scene objects a change needs; it runs on the
-    // GUI thread, so only a change made there schedules it.
-    if (d->componentCompleted && QThread::currentThread() == thread())
-        polish();
+    // The synchronisation runs in the polish step. A change made while it
+    // runs is taken up by the next one.
+    if (d->componentCompleted) {
+        if (d->synchronizing)
+            QMetaObject::invokeMethod(this, &QQuickItem::polish, Qt::QueuedConnection);
+        else
+            polish();
+    }
     if (d->renderPending)
         return;
     d->renderPending = true;
@@ -926,19 +934,10 @@ void QQuickGraphsItem::synchData()
     if (d->sliceToggleRequested)
         updateSliceGraph();
 
-    // Labels that changed in this step (an automatic range, say) need new
-    // instances, which only the GUI thread's polish step makes.
-    for (int i = 0; i < 3; ++i) {
-        if (d->repeaters[i] && d->repeaters[i]->model().toInt() != d->wantedLabelCount(i)) {
-            QMetaObject::invokeMethod(this, &QQuickItem::polish, Qt::QueuedConnection);
-            if (d->window)
-                QMetaObject::invokeMethod(d->window, &QQuickWindow::update, Qt::QueuedConnection);
-            break;
-        }
-    }
-
-    if (d->measureFps && d->window)
+    if (d->measureFps && d->window) {
+        QMetaObject::invokeMethod(this, &QQuickItem::polish, Qt::QueuedConnection);
         QMetaObject::invokeMethod(d->window, &QQuickWindow::update, Qt::QueuedConnection);
+    }
 }
 
 void QQuickGraphsItem::updateCamera()
@@ -984,13 +983,9 @@ void QQuickGraphsItem::updateGrid()
 void QQuickGraphsItem::updateShaderGrid()
 {
     Q_D(QQuickGraphsItem);
-    if (!d->backgroundMaterial || !d->gridTextureData) {
-        // Made in the next polish step; the grid follows then.
-        d->gridUpdateNeeded = true;
-        if (d->window)
-            QMetaObject::invokeMethod(this, &QQuickItem::polish, Qt::QueuedConnection);
+    d->ensureShaderGridTexture();
+    if (!d->backgroundMaterial || !d->gridTextureData)
         return;
-    }
     for (int i = 0; i < 3; ++i) {
         d->collectGridLines(i);
         GridAxisLines &lines = d->gridLines[i];

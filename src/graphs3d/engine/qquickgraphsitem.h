@@ -329,8 +329,9 @@ protected:
                                                      int index);
     virtual float calculateCategoryGridLinePosition(QAbstract3DAxis *axis, int index);
     virtual void updateShadowQuality(QGraphs3D::ShadowQuality quality);
-    // Brings the Quick 3D scene up to date; runs before each frame is
-    // synchronised (on the render thread under the threaded loop).
+    // Brings the Quick 3D scene up to date from the recorded changes. Runs
+    // in the polish step on the GUI thread, before the window synchronises
+    // the frame, so the graphs may make and change scene objects here.
     virtual void synchData();
     virtual void updateGraph();
     virtual void updateSliceGraph();

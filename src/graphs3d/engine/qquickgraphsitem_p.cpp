@@ -285,8 +285,8 @@ void QQuickGraphsItemPrivate::emitCameraRotations(float oldX, float oldY)
         emit q->cameraYRotationChanged(camera.yRotation);
 }
 
-// Scene building. Everything here runs on the GUI thread: in the graph's
-// completion or in its polish step, never in the synchronisation.
+// Scene building, on the GUI thread: in the graph's completion or its polish
+// step.
 
 namespace {
 
@@ -489,8 +489,9 @@ int QQuickGraphsItemPrivate::wantedLabelCount(int axis) const
     return axis == 1 ? 2 * count : count;
 }
 
-void QQuickGraphsItemPrivate::updateLabelCounts()
+bool QQuickGraphsItemPrivate::updateLabelCounts()
 {
+    bool changed = false;
     for (int i = 0; i < 3; ++i) {
         QQuick3DRepeater *labels = repeaters[i];
         if (!labels)
@@ -498,14 +499,14 @@ void QQuickGraphsItemPrivate::updateLabelCounts()
         const int wanted = wantedLabelCount(i);
         if (labels->model().toInt() == wanted && labels->count() == wanted)
             continue;
-        // Instantiates (or drops) the label nodes, here on the GUI thread.
         labels->setModel(wanted);
         labelCountChanged[i] = true;
+        changed = true;
     }
+    return changed;
 }
 
-// Synchronisation helpers. These run where the synchronisation runs and only
-// change existing objects.
+// Synchronisation helpers.
 
 QColor QQuickGraphsItemPrivate::axisLabelColor(int axis) const
 {

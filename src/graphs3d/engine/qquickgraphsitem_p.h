@@ -161,7 +161,8 @@ public:
     void ensureShaderGridTexture();
     // The number of label instances each axis needs: its labels, twice for Y.
     int wantedLabelCount(int axis) const;
-    void updateLabelCounts();
+    // Makes or drops label instances; returns whether any count changed.
+    bool updateLabelCounts();
 
     // Synchronisation helpers.
     QQuick3DRepeater *repeater(int axis) const { return repeaters[axis]; }
@@ -203,6 +204,7 @@ public:
     bool seriesVisualsDirty = true;
     bool renderPending = false;
     bool componentCompleted = false;
+    bool synchronizing = false;
 
     // Properties.
     QGraphs3D::SelectionFlags selectionMode = QGraphs3D::SelectionFlag::Item;
@@ -289,7 +291,7 @@ public:
 
     // The window the graph synchronises with.
     QPointer<QQuickWindow> window;
-    std::array<QMetaObject::Connection, 3> windowConnections;
+    std::array<QMetaObject::Connection, 2> windowConnections;
     QMutex mutex;
     QMutex nodeMutex;
 };

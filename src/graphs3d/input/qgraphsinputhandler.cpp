@@ -26,6 +26,14 @@ template <typename Handler> Handler *attach(QQuickItem *item)
     return handler;
 }
 
+// Qt Quick's wheel event class is not exported: its members cannot be
+// called from here (nor its type checked, as sanitizer builds do), but it is
+// a QObject whose properties carry the event.
+const QObject *asObject(const QQuickWheelEvent *event)
+{
+    return reinterpret_cast<const QObject *>(event);
+}
+
 QPoint rounded(QPointF point)
 {
     return point.toPoint();
@@ -79,7 +87,10 @@ QGraphsInputHandler::QGraphsInputHandler(QQuickGraphsItem *graph)
                            &QGraphsInputHandler::onTranslationChanged);
     wheelReaction = connect(wheelHandler, &QQuickWheelHandler::wheel, this,
                             [this](QQuickWheelEvent *event) {
-                                onWheel(QPointF(event->x(), event->y()), event->angleDelta().y());
+                                const QObject *wheelEvent = asObject(event);
+                                onWheel(QPointF(wheelEvent->property("x").toReal(),
+                                                wheelEvent->property("y").toReal()),
+                                        wheelEvent->property("angleDelta").toPoint().y());
                             });
     pinchReaction = connect(this, &QGraphsInputHandler::pinch, this, [this](double delta) {
         onPinch(delta, pinchHandler->centroid().position());

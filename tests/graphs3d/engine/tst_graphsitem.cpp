@@ -24,7 +24,19 @@
 #include <new>
 
 // Heap allocations of the whole program, so a test can count those of one
-// synchronisation.
+// synchronisation. AddressSanitizer keeps its own books of every allocation;
+// there the count is off.
+#if defined(__SANITIZE_ADDRESS__)
+#define PLOTARA_COUNT_ALLOCATIONS 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PLOTARA_COUNT_ALLOCATIONS 0
+#endif
+#endif
+#ifndef PLOTARA_COUNT_ALLOCATIONS
+#define PLOTARA_COUNT_ALLOCATIONS 1
+#endif
+
 namespace {
 std::atomic<qint64> allocations{ 0 };
 qint64 allocationCount()
@@ -33,6 +45,7 @@ qint64 allocationCount()
 }
 } // namespace
 
+#if PLOTARA_COUNT_ALLOCATIONS
 void *operator new(std::size_t size)
 {
     ++allocations;
@@ -48,6 +61,7 @@ void operator delete(void *memory, std::size_t) noexcept
 {
     std::free(memory);
 }
+#endif
 
 namespace {
 
@@ -64,6 +78,7 @@ const QByteArray graphDocument = "import QtQuick\n"
                                  "    theme: GraphsTheme {\n"
                                  "        colorScheme: GraphsTheme.ColorScheme.Light\n"
                                  "        labelsVisible: false\n"
+                                 "        gridMainWidth: 0.25\n"
                                  "    }\n"
                                  "}\n";
 
@@ -138,6 +153,11 @@ void tst_GraphsItem::init()
 
 void tst_GraphsItem::cleanup()
 {
+    // Hidden first: under the threaded loop the render thread stops drawing
+    // the window before the graph and its scene are deleted (Qt 6.4 frees
+    // Quick 3D's material data on the GUI thread when a viewport goes).
+    if (window && window->view())
+        window->view()->hide();
     window.reset();
     graph = nullptr;
     d = nullptr;
@@ -257,6 +277,8 @@ void tst_GraphsItem::bothGridModesAgree()
         QSKIP("The background mesh is not in the resource tree.");
     QVERIFY(show());
     const QImage lines = window->grab();
+    // A saturated box colour, to see the box between the lines.
+    theme()->setPlotAreaBackgroundColor(QColor(0x2040ff));
     graph->setShaderGridEnabled(true);
     QVERIFY(window->waitForFrames(3));
     const QImage shaded = window->grab();
@@ -273,6 +295,12 @@ void tst_GraphsItem::bothGridModesAgree()
                                     .arg(pixel.y())));
     }
     QVERIFY(!d->gridMain->visible());
+    // The floor between two lines shows the box, lit but blue.
+    const float between = GridLayout::coordinate(0, 0.1f, d->scaleWithBackground);
+    const QColor floor = PlotaraTest::pixelColor(
+            shaded, graph->mapFrom3DScene(QVector3D(between, -extent.y(), 0.0f)).toPointF());
+    QVERIFY2(floor.blue() > 2 * floor.red() && floor.blue() > 2 * floor.green(),
+             PlotaraTest::colorName(floor).constData());
 }
 
 void tst_GraphsItem::titlesShowBeyondTheLabels()
@@ -337,16 +365,20 @@ void tst_GraphsItem::idleFramesDoNoWork()
     QVERIFY(show());
     QVERIFY(window->waitForFrames(3));
     graph->calls.clear();
+    QVERIFY(window->waitForFrames(5));
+    QCOMPARE(graph->calls, QByteArrayList());
+
+    // A camera move synchronises, without label work or allocations.
     auto *label = qobject_cast<QQuick3DNode *>(d->repeaters[0]->objectAt(2));
     const QVector3D position = label->position();
     qint64 allocated = 0;
-    for (int frame = 0; frame < 5; ++frame) {
+    for (int frame = 1; frame <= 5; ++frame) {
+        graph->setCameraZoomLevel(100.0f + float(frame));
         QVERIFY(window->waitForFrames(1));
+        QTRY_COMPARE(d->perspectiveCamera->z(), 720.0f / (100.0f + float(frame)));
         allocated += graph->lastSyncAllocations;
     }
-    QVERIFY(!graph->calls.isEmpty());
-    for (const QByteArray &call : std::as_const(graph->calls))
-        QCOMPARE(call, QByteArray("synchData"));
+    QCOMPARE(graph->calls, QByteArrayList(5, "synchData"));
     QCOMPARE(label->position(), position);
     QCOMPARE(allocated, 0);
 }

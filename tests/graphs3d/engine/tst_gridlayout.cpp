@@ -227,11 +227,12 @@ void tst_GridLayout::labelsLieOutsideTheBox()
     QCOMPARE(z.position.x() < 0.0f, positiveX);
     for (const LabelLayout::Placement &label : { x, z }) {
         // Flat labels face the camera's side of the floor and read with their
-        // top away from the camera.
+        // top up on the screen.
         const QVector3D normal = label.rotation.rotatedVector(QVector3D(0, 0, 1));
         const QVector3D top = label.rotation.rotatedVector(QVector3D(0, 1, 0));
         QCOMPARE(normal.y() > 0.0f, !below);
-        QVERIFY(QVector3D::dotProduct(top, forward) >= 0.0f);
+        const QVector3D screenUp = frame.cameraRotation.rotatedVector(QVector3D(0, 1, 0));
+        QVERIFY(QVector3D::dotProduct(top, screenUp) >= 0.0f);
     }
     const LabelLayout::Placement y = LabelLayout::yLabel(frame, 0.0f, false, adjustment, 0.0f);
     const QVector3D yNormal = y.rotation.rotatedVector(QVector3D(0, 0, 1));

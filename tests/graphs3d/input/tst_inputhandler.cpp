@@ -2,6 +2,7 @@
 #include <testgraph.h>
 
 #include <qgraphstheme.h>
+#include <qgraphsinputhandler_p.h>
 #include <qquickgraphsitem_p.h>
 
 #include <QtQuick3D/private/qquick3dperspectivecamera_p.h>
@@ -52,6 +53,7 @@ private slots:
     void wheelZooms_data();
     void wheelZooms();
     void wheelAndRotationCanBeSwitchedOff();
+    void pinchZoomsByTheFourthRoot();
     void tapOnAnAxisLabelSelectsIt();
     void defaultHandlerCanBeUnset();
 
@@ -76,6 +78,11 @@ void tst_InputHandler::init()
 
 void tst_InputHandler::cleanup()
 {
+    // Hidden first: under the threaded loop the render thread stops drawing
+    // the window before the graph and its scene are deleted (Qt 6.4 frees
+    // Quick 3D's material data on the GUI thread when a viewport goes).
+    if (window && window->view())
+        window->view()->hide();
     window.reset();
     graph = nullptr;
 }
@@ -141,6 +148,21 @@ void tst_InputHandler::wheelAndRotationCanBeSwitchedOff()
     QCOMPARE(graph->cameraZoomLevel(), 100.0f);
     QCOMPARE(graph->cameraXRotation(), 20.0f);
     QCOMPARE(graph->cameraYRotation(), 30.0f);
+}
+
+void tst_InputHandler::pinchZoomsByTheFourthRoot()
+{
+    // Qt 6.4 reports pinches as total scales; the handler takes the step.
+    graph->setZoomAtTargetEnabled(false);
+    QGraphsInputHandler *handler = QQuickGraphsItemPrivate::get(graph)->inputHandler;
+    handler->onPinch(1.2, QPointF(300, 250));
+    QCOMPARE(graph->cameraZoomLevel(), 103.0f); // 100 + 100^(1/4), truncated
+    graph->setCameraZoomLevel(16.0f);
+    handler->onPinch(0.8, QPointF(300, 250));
+    QCOMPARE(graph->cameraZoomLevel(), 14.0f);
+    graph->setZoomEnabled(false);
+    handler->onPinch(1.5, QPointF(300, 250));
+    QCOMPARE(graph->cameraZoomLevel(), 14.0f);
 }
 
 void tst_InputHandler::tapOnAnAxisLabelSelectsIt()
