@@ -12,6 +12,7 @@
 //       xvfb-run -a -s "-screen 0 1920x1080x24" build/benchmarks/bench_graphcore
 
 #include <benchmarkrun.h>
+#include <allocationcounter.h>
 #include <testgraph.h>
 
 #include <qcategory3daxis.h>
@@ -24,38 +25,11 @@
 #include <QtQml/qqmlengine.h>
 #include <QtQuick/qquickview.h>
 
-#include <atomic>
 #include <functional>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <utility>
 
 extern void qml_register_types_Plotara();
-
-namespace {
-std::atomic<qint64> allocations{ 0 };
-qint64 allocationCount()
-{
-    return allocations.load();
-}
-} // namespace
-
-void *operator new(std::size_t size)
-{
-    ++allocations;
-    if (void *memory = std::malloc(size ? size : 1))
-        return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void *memory) noexcept
-{
-    std::free(memory);
-}
-void operator delete(void *memory, std::size_t) noexcept
-{
-    std::free(memory);
-}
 
 namespace {
 
@@ -127,7 +101,7 @@ int main(int argc, char **argv)
     volatile auto registration = &qml_register_types_Plotara;
     Q_UNUSED(registration);
     registerTestGraph();
-    TestGraph::allocationCounter = &allocationCount;
+    TestGraph::allocationCounter = &AllocationCounter::count;
 
     if (argc == 3 && qstrcmp(argv[1], "--categories") == 0)
         return measureCategories(QByteArray(argv[2]).toInt());
@@ -152,13 +126,14 @@ int main(int argc, char **argv)
             graph->calls.clear();
             return syncs;
         };
-        const auto takeAllocations = [graph] { return std::exchange(graph->lastSyncAllocations, 0); };
+        const auto takeAllocations = [graph] {
+            return std::exchange(graph->lastSyncAllocations, 0);
+        };
         takeSyncs();
         takeAllocations();
         qint64 syncAllocations = 0;
-        const double idleMs = millisecondsPerFrame(*window, 1000, [&](int) {
-            syncAllocations += takeAllocations();
-        });
+        const double idleMs = millisecondsPerFrame(
+                *window, 1000, [&](int) { syncAllocations += takeAllocations(); });
         syncAllocations += takeAllocations();
         const qsizetype idleSyncs = takeSyncs();
         report("graph, 1,000 idle frames", idleMs, "ms/frame");

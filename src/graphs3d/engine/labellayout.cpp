@@ -88,6 +88,19 @@ float LabelLayout::labelAdjustment(float width)
             * (4.23579e-10f * width * width - 2.43761e-13f * width * width * width + 0.00414881f);
 }
 
+// How far from the centre a title lies beyond a box face at extent: past the
+// labels, with a label margin on either side of them.
+static float titleDistance(float extent, float labelExtent, float titleHeight)
+{
+    return extent + 2.0f * LabelLayout::LabelMargin + labelExtent + titleHeight / 2.0f;
+}
+
+QQuaternion LabelLayout::titleRotation(QQuaternion base, const Frame &frame, bool fixed,
+                                       float autoRotation)
+{
+    return fixed ? base : leaning(base, frame, autoRotation);
+}
+
 QQuaternion LabelLayout::leaning(QQuaternion base, const Frame &frame, float autoRotation)
 {
     if (autoRotation <= 0.0f)
@@ -155,14 +168,14 @@ LabelLayout::Placement LabelLayout::xTitle(const Frame &frame, float offset, flo
 {
     const QVector3D up = upOf(frame);
     const float toCamera = towardsCameraZ(frame);
-    const QQuaternion base = readable(xAxis, up, frame);
-    const QQuaternion rotation = fixed ? base : leaning(base, frame, autoRotation);
+    const QQuaternion rotation =
+            titleRotation(readable(xAxis, up, frame), frame, fixed, autoRotation);
     if (frame.polar) {
         const float radius = 1.1f * (frame.scale.x() + frame.polarRadius * LabelMargin);
         return { QVector3D(0.0f, floorOf(frame), radius + labelExtent + 2.0f * LabelMargin),
                  rotation };
     }
-    const float distance = extentOf(frame).z() + 2.0f * LabelMargin + labelExtent + titleHeight / 2;
+    const float distance = titleDistance(extentOf(frame).z(), labelExtent, titleHeight);
     return { QVector3D(offset * frame.scale.x(), floorOf(frame), toCamera * distance), rotation };
 }
 
@@ -175,9 +188,9 @@ LabelLayout::Placement LabelLayout::yTitle(const Frame &frame, float offset, flo
     const QVector3D normal = toCameraX * xAxis;
     const QQuaternion base =
             QQuaternion::fromAxes(yAxis, QVector3D::crossProduct(normal, yAxis), normal);
-    const QQuaternion rotation = fixed ? base : leaning(base, frame, autoRotation);
+    const QQuaternion rotation = titleRotation(base, frame, fixed, autoRotation);
     const QVector3D extent = extentOf(frame);
-    const float distance = extent.z() + 2.0f * LabelMargin + labelExtent + titleHeight / 2;
+    const float distance = titleDistance(extent.z(), labelExtent, titleHeight);
     return { QVector3D(-toCameraX * extent.x(), offset * frame.scale.y(), toCameraZ * distance),
              rotation };
 }
@@ -187,9 +200,9 @@ LabelLayout::Placement LabelLayout::zTitle(const Frame &frame, float offset, flo
 {
     const QVector3D up = upOf(frame);
     const float toCamera = towardsCameraX(frame);
-    const QQuaternion base = readable(zAxis, up, frame);
-    const QQuaternion rotation = fixed ? base : leaning(base, frame, autoRotation);
-    float x = toCamera * (extentOf(frame).x() + 2.0f * LabelMargin + labelExtent + titleHeight / 2);
+    const QQuaternion rotation =
+            titleRotation(readable(zAxis, up, frame), frame, fixed, autoRotation);
+    float x = toCamera * titleDistance(extentOf(frame).x(), labelExtent, titleHeight);
     if (frame.polar)
         x = radialLabelX(frame) + toCamera * 2.5f * LabelMargin;
     // Z runs from +scale at the minimum to -scale at the maximum.

@@ -76,6 +76,9 @@ public:
 
 private:
     static QQuaternion leaning(QQuaternion base, const Frame &frame, float autoRotation);
+    // A title turns with its labels unless it is fixed.
+    static QQuaternion titleRotation(QQuaternion base, const Frame &frame, bool fixed,
+                                     float autoRotation);
 };
 
 #endif // LABELLAYOUT_P_H

@@ -223,6 +223,17 @@ void QQuickGraphsItemPrivate::applyThemeList(QAbstract3DSeriesThemeOverride bit,
     applyThemeValue(bit, setter, [&values](qsizetype i) { return values.at(i % values.size()); });
 }
 
+template <typename Signal, typename Setter, typename Getter>
+void QQuickGraphsItemPrivate::followThemeValue(QGraphsTheme *theme, Signal changed,
+                                               QAbstract3DSeriesThemeOverride bit, Setter setter,
+                                               Getter getter)
+{
+    Q_Q(QQuickGraphsItem);
+    QObject::connect(theme, changed, q, [this, theme, bit, setter, getter] {
+        applyThemeValue(bit, setter, [theme, getter](qsizetype) { return (theme->*getter)(); });
+    });
+}
+
 void QQuickGraphsItemPrivate::connectTheme(QGraphsTheme *theme)
 {
     Q_Q(QQuickGraphsItem);
@@ -233,10 +244,8 @@ void QQuickGraphsItemPrivate::connectTheme(QGraphsTheme *theme)
         q->handleThemeTypeChange();
         emit q->themeTypeChanged();
     });
-    QObject::connect(theme, &QGraphsTheme::colorStyleChanged, q, [this, theme] {
-        applyThemeValue(SeriesOverride::ColorStyle, &QAbstract3DSeries::setColorStyle,
-                        [theme](qsizetype) { return theme->colorStyle(); });
-    });
+    followThemeValue(theme, &QGraphsTheme::colorStyleChanged, SeriesOverride::ColorStyle,
+                     &QAbstract3DSeries::setColorStyle, &QGraphsTheme::colorStyle);
     QObject::connect(
             theme, &QGraphsTheme::seriesColorsChanged, q, [this](const QList<QColor> &colors) {
                 applyThemeList(SeriesOverride::BaseColor, &QAbstract3DSeries::setBaseColor, colors);
@@ -246,26 +255,20 @@ void QQuickGraphsItemPrivate::connectTheme(QGraphsTheme *theme)
                          applyThemeList(SeriesOverride::BaseGradient,
                                         &QAbstract3DSeries::setBaseGradient, gradients);
                      });
-    QObject::connect(theme, &QGraphsTheme::singleHighlightColorChanged, q, [this, theme] {
-        applyThemeValue(SeriesOverride::SingleHighlightColor,
-                        &QAbstract3DSeries::setSingleHighlightColor,
-                        [theme](qsizetype) { return theme->singleHighlightColor(); });
-    });
-    QObject::connect(theme, &QGraphsTheme::singleHighlightGradientChanged, q, [this, theme] {
-        applyThemeValue(SeriesOverride::SingleHighlightGradient,
-                        &QAbstract3DSeries::setSingleHighlightGradient,
-                        [theme](qsizetype) { return theme->singleHighlightGradient(); });
-    });
-    QObject::connect(theme, &QGraphsTheme::multiHighlightColorChanged, q, [this, theme] {
-        applyThemeValue(SeriesOverride::MultiHighlightColor,
-                        &QAbstract3DSeries::setMultiHighlightColor,
-                        [theme](qsizetype) { return theme->multiHighlightColor(); });
-    });
-    QObject::connect(theme, &QGraphsTheme::multiHighlightGradientChanged, q, [this, theme] {
-        applyThemeValue(SeriesOverride::MultiHighlightGradient,
-                        &QAbstract3DSeries::setMultiHighlightGradient,
-                        [theme](qsizetype) { return theme->multiHighlightGradient(); });
-    });
+    followThemeValue(
+            theme, &QGraphsTheme::singleHighlightColorChanged, SeriesOverride::SingleHighlightColor,
+            &QAbstract3DSeries::setSingleHighlightColor, &QGraphsTheme::singleHighlightColor);
+    followThemeValue(theme, &QGraphsTheme::singleHighlightGradientChanged,
+                     SeriesOverride::SingleHighlightGradient,
+                     &QAbstract3DSeries::setSingleHighlightGradient,
+                     &QGraphsTheme::singleHighlightGradient);
+    followThemeValue(
+            theme, &QGraphsTheme::multiHighlightColorChanged, SeriesOverride::MultiHighlightColor,
+            &QAbstract3DSeries::setMultiHighlightColor, &QGraphsTheme::multiHighlightColor);
+    followThemeValue(theme, &QGraphsTheme::multiHighlightGradientChanged,
+                     SeriesOverride::MultiHighlightGradient,
+                     &QAbstract3DSeries::setMultiHighlightGradient,
+                     &QGraphsTheme::multiHighlightGradient);
     // Any other theme value is applied by the next synchronisation.
     QObject::connect(theme, &QGraphsTheme::update, q, &QQuickGraphsItem::emitNeedRender);
 }

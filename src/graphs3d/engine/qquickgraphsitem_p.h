@@ -133,6 +133,10 @@ public:
     void applyThemeValue(QAbstract3DSeriesThemeOverride bit, Setter setter, ValueAt valueAt);
     template <typename Setter, typename T>
     void applyThemeList(QAbstract3DSeriesThemeOverride bit, Setter setter, const QList<T> &values);
+    // Applies a theme value to those series each time the theme changes it.
+    template <typename Signal, typename Setter, typename Getter>
+    void followThemeValue(QGraphsTheme *theme, Signal changed, QAbstract3DSeriesThemeOverride bit,
+                          Setter setter, Getter getter);
 
     // The common half of the setters: store, emit and ask for a frame when
     // the value differs. Returns whether it did.

@@ -1,4 +1,5 @@
 #include <plotaratest.h>
+#include <allocationcounter.h>
 #include <testgraph.h>
 
 #include <qcategory3daxis.h>
@@ -18,50 +19,7 @@
 #include <QtTest/qsignalspy.h>
 #include <QtTest/qtest.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
-
-// Heap allocations of the whole program, so a test can count those of one
-// synchronisation. AddressSanitizer keeps its own books of every allocation;
-// there the count is off.
-#if defined(__SANITIZE_ADDRESS__)
-#define PLOTARA_COUNT_ALLOCATIONS 0
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define PLOTARA_COUNT_ALLOCATIONS 0
-#endif
-#endif
-#ifndef PLOTARA_COUNT_ALLOCATIONS
-#define PLOTARA_COUNT_ALLOCATIONS 1
-#endif
-
-namespace {
-std::atomic<qint64> allocations{ 0 };
-qint64 allocationCount()
-{
-    return allocations.load();
-}
-} // namespace
-
-#if PLOTARA_COUNT_ALLOCATIONS
-void *operator new(std::size_t size)
-{
-    ++allocations;
-    if (void *memory = std::malloc(size ? size : 1))
-        return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void *memory) noexcept
-{
-    std::free(memory);
-}
-void operator delete(void *memory, std::size_t) noexcept
-{
-    std::free(memory);
-}
-#endif
 
 namespace {
 
@@ -148,7 +106,7 @@ void tst_GraphsItem::initTestCase()
 
 void tst_GraphsItem::init()
 {
-    TestGraph::allocationCounter = &allocationCount;
+    TestGraph::allocationCounter = &AllocationCounter::count;
 }
 
 void tst_GraphsItem::cleanup()
