@@ -24,6 +24,8 @@ public:
     QPieModelMapperPrivate();
     ~QPieModelMapperPrivate() override;
 
+    static QPieModelMapperPrivate *get(QPieModelMapper *mapper) { return mapper->d_func(); }
+
     QModelIndex valueCell(qsizetype item) const { return itemCell(item, valuesSection); }
     QModelIndex labelCell(qsizetype item) const { return itemCell(item, labelsSection); }
     // A new slice read from the cells of an item, not yet in the series.

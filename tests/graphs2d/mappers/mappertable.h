@@ -5,6 +5,19 @@
 #include <QtCore/qvariant.h>
 #include <QtGui/qstandarditemmodel.h>
 
+namespace MapperTest {
+
+inline const Qt::Orientation Orientations[] = { Qt::Vertical, Qt::Horizontal };
+
+// "vertical: name" or "horizontal: name", for data rows run in both
+// orientations.
+inline QByteArray rowName(Qt::Orientation orientation, const char *name)
+{
+    return QByteArray(orientation == Qt::Vertical ? "vertical: " : "horizontal: ") + name;
+}
+
+} // namespace MapperTest
+
 // A QStandardItemModel seen the way a mapper of a given orientation sees it:
 // items along positions (rows when vertical, columns when horizontal), each
 // item's cells along sections. Tests write the same scenario once and run it

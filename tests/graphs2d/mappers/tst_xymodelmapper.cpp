@@ -24,12 +24,8 @@ Q_DECLARE_METATYPE(SeriesEdit)
 
 namespace {
 
-const Qt::Orientation Orientations[] = { Qt::Vertical, Qt::Horizontal };
-
-const char *nameOf(Qt::Orientation orientation)
-{
-    return orientation == Qt::Vertical ? "vertical" : "horizontal";
-}
+using MapperTest::Orientations;
+using MapperTest::rowName;
 
 // Items of (x, y), x in section 0 and y in section 1.
 Items xyItems(const Points &points)
@@ -105,13 +101,14 @@ void tst_XYModelMapper::modelFillsTheMappedRange_data()
 
     const Points three{ { 1, 10 }, { 2, 20 }, { 3, 30 } };
     for (Qt::Orientation orientation : Orientations) {
-        const QByteArray prefix = QByteArray(nameOf(orientation)) + ": ";
-        QTest::newRow(prefix + "all") << orientation << 0 << -1 << three;
-        QTest::newRow(prefix + "count 2") << orientation << 0 << 2 << three.mid(0, 2);
-        QTest::newRow(prefix + "first 1") << orientation << 1 << -1 << three.mid(1);
-        QTest::newRow(prefix + "count past the end")
-                << orientation << 1 << 5 << three.mid(1);
-        QTest::newRow(prefix + "first past the end") << orientation << 3 << -1 << Points();
+        const auto row = [&](const char *name) -> QTestData & {
+            return QTest::newRow(rowName(orientation, name)) << orientation;
+        };
+        row("all") << 0 << -1 << three;
+        row("count 2") << 0 << 2 << three.mid(0, 2);
+        row("first 1") << 1 << -1 << three.mid(1);
+        row("count past the end") << 1 << 5 << three.mid(1);
+        row("first past the end") << 3 << -1 << Points();
     }
 }
 
@@ -143,9 +140,8 @@ void tst_XYModelMapper::modelEditsReachTheSeries_data()
 
     const Names rebuilt{ "pointsRemoved", "pointAdded", "pointAdded", "pointAdded", "pointAdded" };
     for (Qt::Orientation orientation : Orientations) {
-        const QByteArray prefix = QByteArray(nameOf(orientation)) + ": ";
         const auto row = [&](const char *name) -> QTestData & {
-            return QTest::newRow(prefix + name) << orientation;
+            return QTest::newRow(rowName(orientation, name)) << orientation;
         };
         row("one cell replaces one point")
                 << Four << 0 << -1 << TableEdit([](MapperTable &t, QXYSeries &) { t.set(2, 1, 99); })
@@ -244,9 +240,8 @@ void tst_XYModelMapper::seriesEditsReachTheModel_data()
 
     const Points three{ { 1, 10 }, { 2, 20 }, { 3, 30 } };
     for (Qt::Orientation orientation : Orientations) {
-        const QByteArray prefix = QByteArray(nameOf(orientation)) + ": ";
         const auto row = [&](const char *name) -> QTestData & {
-            return QTest::newRow(prefix + name) << orientation;
+            return QTest::newRow(rowName(orientation, name)) << orientation;
         };
         row("append inserts a row") << 0 << -1
                 << SeriesEdit([](QXYSeries &s) { s.append(4, 40); })
