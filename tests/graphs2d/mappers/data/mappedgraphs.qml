@@ -1,0 +1,48 @@
+// A table of four columns (x, y, value, label) drives a line through an
+// XYModelMapper and a pie through a PieModelMapper, side by side.
+import QtQuick
+import Plotara
+import PlotaraTest
+
+Item {
+    TableModel {
+        id: table
+        objectName: "table"
+        rows: [[0, 1, 1, "a"], [4, 1, 3, "b"]]
+    }
+
+    GraphsView {
+        id: lineView
+        objectName: "lineView"
+        width: 400
+        height: 300
+        axisX: ValueAxis { min: 0; max: 4 }
+        axisY: ValueAxis { min: 0; max: 4 }
+        LineSeries {
+            id: line
+            color: "#ff0000"
+            width: 4
+        }
+        XYModelMapper {
+            series: line
+            model: table
+            xSection: 0
+            ySection: 1
+        }
+    }
+
+    GraphsView {
+        id: pieView
+        objectName: "pieView"
+        x: 400
+        width: 400
+        height: 300
+        PieSeries { id: pie }
+        PieModelMapper {
+            series: pie
+            model: table
+            valuesSection: 2
+            labelsSection: 3
+        }
+    }
+}
