@@ -6,6 +6,7 @@
 #include <qgraphstheme.h>
 #include <arearenderer_p.h>
 #include <axisrenderer_p.h>
+#include <barsrenderer_p.h>
 #include <pierenderer_p.h>
 #include <pointrenderer_p.h>
 #include <seriesrenderer_p.h>
@@ -59,14 +60,14 @@ namespace {
 SeriesRenderer *createSeriesRenderer(QGraphsViewPrivate::RendererKind kind, QGraphsView *view)
 {
     switch (kind) {
+    case QGraphsViewPrivate::RendererKind::Bars:
+        return new BarsRenderer(view);
     case QGraphsViewPrivate::RendererKind::Point:
         return new PointRenderer(view);
     case QGraphsViewPrivate::RendererKind::Pie:
         return new PieRenderer(view);
     case QGraphsViewPrivate::RendererKind::Area:
         return new AreaRenderer(view);
-    case QGraphsViewPrivate::RendererKind::Bars:
-        break;
     }
     return nullptr;
 }
