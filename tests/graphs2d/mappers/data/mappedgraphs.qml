@@ -1,5 +1,6 @@
 // A table of four columns (x, y, value, label) drives a line through an
-// XYModelMapper and a pie through a PieModelMapper, side by side.
+// XYModelMapper, a pie through a PieModelMapper and a bar set (the y column)
+// through a BarModelMapper, side by side.
 import QtQuick
 import Plotara
 import PlotaraTest
@@ -43,6 +44,26 @@ Item {
             model: table
             valuesSection: 2
             labelsSection: 3
+        }
+    }
+
+    GraphsView {
+        id: barView
+        objectName: "barView"
+        x: 800
+        width: 400
+        height: 300
+        axisX: BarCategoryAxis { categories: ["A", "B"] }
+        axisY: ValueAxis { min: 0; max: 4 }
+        BarSeries {
+            id: bars
+            seriesColors: ["#0000ff"]
+        }
+        BarModelMapper {
+            series: bars
+            model: table
+            firstBarSetSection: 1
+            lastBarSetSection: 1
         }
     }
 }
