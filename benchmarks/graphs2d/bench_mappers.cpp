@@ -1,6 +1,8 @@
 // Item-model mappers: what one cell edited per frame costs a 10,000-point
 // line fed through an XYModelMapper, against the same edit made on the
-// series itself, and what a full refill of the series would cost instead.
+// series itself, and what a full refill of the series would cost instead;
+// and what 1,000 rows appended one by one to a 20-column model cost a bar
+// series of 20 sets fed through a BarModelMapper.
 //
 // Run under Xvfb with OpenGL:
 //   QSG_RHI_BACKEND=opengl QSG_RENDER_LOOP=basic xvfb-run -a -s "-screen 0 1920x1080x24" \
@@ -8,6 +10,9 @@
 
 #include <benchmarkrun.h>
 
+#include <qbarmodelmapper.h>
+#include <qbarseries.h>
+#include <qbarset.h>
 #include <qgraphsview.h>
 #include <qlineseries.h>
 #include <qxymodelmapper.h>
@@ -18,6 +23,9 @@
 #include <QtQml/qqmlengine.h>
 #include <QtQuick/qquickview.h>
 
+#include <QtCore/qelapsedtimer.h>
+
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -98,6 +106,60 @@ int rowOf(int frame)
     return (frame * 7919) % Points;
 }
 
+constexpr int BarSets = 20;
+constexpr int BarRows = 1000;
+constexpr int BarRuns = 5;
+
+QList<QStandardItem *> barRow(int row)
+{
+    QList<QStandardItem *> items;
+    for (int set = 0; set < BarSets; ++set) {
+        items.append(new QStandardItem);
+        items.last()->setData(double((row * 31 + set * 7) % 100), Qt::EditRole);
+    }
+    return items;
+}
+
+// Milliseconds of appending BarRows rows, median of BarRuns runs, each on a
+// model of BarRows rows (and a series of BarSets sets) made anew.
+double appendedRows(const std::function<void(QStandardItemModel &, QBarSeries &, int)> &append,
+                    bool mapped, const std::function<void(QBarModelMapper &)> &perRow = {})
+{
+    QList<double> times;
+    for (int run = 0; run < BarRuns; ++run) {
+        QStandardItemModel model;
+        for (int row = 0; row < BarRows; ++row)
+            model.appendRow(barRow(row));
+        QBarSeries series;
+        QBarModelMapper mapper;
+        if (mapped) {
+            mapper.setFirstBarSetSection(0);
+            mapper.setLastBarSetSection(BarSets - 1);
+            mapper.setSeries(&series);
+            mapper.setModel(&model);
+        } else {
+            for (int set = 0; set < BarSets; ++set) {
+                auto *barSet = new QBarSet;
+                for (int row = 0; row < BarRows; ++row)
+                    barSet->append(model.item(row, set)->data(Qt::EditRole).toDouble());
+                series.append(barSet);
+            }
+        }
+        QElapsedTimer timer;
+        timer.start();
+        for (int row = BarRows; row < 2 * BarRows; ++row) {
+            append(model, series, row);
+            if (perRow)
+                perRow(mapper);
+        }
+        times.append(double(timer.nsecsElapsed()) / 1e6);
+        if (series.count() != BarSets || series.at(0)->count() != 2 * BarRows)
+            qFatal("the bar series did not follow the model");
+    }
+    std::sort(times.begin(), times.end());
+    return times.at(times.size() / 2);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -165,6 +227,35 @@ int main(int argc, char **argv)
     const double refillEditUs = editsOnly(refill, 5);
     PlotaraBenchmark::report("full refill, edit only", refillEditUs, "us");
     PlotaraBenchmark::report("  ratio to baseline edit", refillEditUs / directEditUs, "x");
+
+    std::printf("\nBar series of %d sets over a %d x %d model; %d rows appended one by one; "
+                "median of %d runs\n",
+                BarSets, BarRows, BarSets, BarRows, BarRuns);
+    // Baseline: the model and the sets each given the new row directly.
+    const double directBarsMs = appendedRows(
+            [](QStandardItemModel &model, QBarSeries &series, int row) {
+                const QList<QStandardItem *> items = barRow(row);
+                for (int set = 0; set < BarSets; ++set)
+                    series.at(set)->append(items.at(set)->data(Qt::EditRole).toDouble());
+                model.appendRow(items);
+            },
+            false);
+    PlotaraBenchmark::report("baseline: row appended to the model and to each set", directBarsMs,
+                             "ms");
+    const auto appendRow = [](QStandardItemModel &model, QBarSeries &, int row) {
+        model.appendRow(barRow(row));
+    };
+    const double mappedBarsMs = appendedRows(appendRow, true);
+    PlotaraBenchmark::report("mapped: row appended to the model", mappedBarsMs, "ms");
+    PlotaraBenchmark::report("  ratio to baseline", mappedBarsMs / directBarsMs, "x");
+    // A refill replaces every set; the old ones go when deferred deletions
+    // run, as the event loop would run them between rows.
+    const double refilledBarsMs = appendedRows(appendRow, true, [](QBarModelMapper &mapper) {
+        mapper.setFirst(0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    });
+    PlotaraBenchmark::report("refill of every set after each appended row", refilledBarsMs, "ms");
+    PlotaraBenchmark::report("  ratio to baseline", refilledBarsMs / directBarsMs, "x");
 
     PlotaraBenchmark::report("peak memory", PlotaraBenchmark::peakMemoryMiB(), "MiB");
     return 0;
