@@ -214,11 +214,8 @@ void QBarModelMapperPrivate::setsAdded(const QList<QBarSet *> &added)
             const QBarSet *set = added.at(k);
             const int section = firstSection + int(k);
             model->setHeaderData(section, headerOrientation(), set->label(), Qt::EditRole);
-            for (qsizetype item = 0; item < set->count(); ++item) {
-                const QModelIndex cell = barCell(section, item);
-                if (cell.isValid())
-                    model->setData(cell, set->at(item), Qt::EditRole);
-            }
+            for (qsizetype item = 0; item < set->count(); ++item)
+                writeCell(barCell(section, item), set->at(item));
         }
     }
     // The series' sets are replaced by sets read from the model; the added
@@ -248,11 +245,8 @@ void QBarModelMapperPrivate::valuesAdded(QBarSet *set, qsizetype index, qsizetyp
     growCount(added);
     if (!insertPositions(first + int(index), int(added)))
         return;
-    for (qsizetype item = index; item < index + added; ++item) {
-        const QModelIndex cell = barCell(section, item);
-        if (cell.isValid())
-            model->setData(cell, set->at(item), Qt::EditRole);
-    }
+    for (qsizetype item = index; item < index + added; ++item)
+        writeCell(barCell(section, item), set->at(item));
     // The other sets take the new cells of their sections, so that every
     // set still holds one value per mapped position.
     QScopedValueRollback seriesGuard(applyingToSeries, true);
@@ -281,15 +275,6 @@ void QBarModelMapperPrivate::valuesRemoved(QBarSet *set, qsizetype index, qsizet
         if (other && other != set)
             other->remove(index, removed);
     }
-}
-
-void QBarModelMapperPrivate::writeValue(QBarSet *set, qsizetype index)
-{
-    const QModelIndex cell = barCell(sectionOfSet(set), index);
-    if (!cell.isValid())
-        return;
-    QScopedValueRollback guard(applyingToModel, true);
-    model->setData(cell, set->at(index), Qt::EditRole);
 }
 
 void QBarModelMapperPrivate::writeLabel(QBarSet *set)
@@ -404,6 +389,7 @@ void QBarModelMapper::onBarLabelChanged()
 void QBarModelMapper::onBarValueChanged(qsizetype index)
 {
     Q_D(QBarModelMapper);
-    if (!d->applyingToSeries && d->isActive())
-        d->writeValue(qobject_cast<QBarSet *>(sender()), index);
+    auto *set = qobject_cast<QBarSet *>(sender());
+    if (set && !d->applyingToSeries && d->isActive())
+        d->writeCell(d->barCell(d->sectionOfSet(set), index), set->at(index));
 }

@@ -54,7 +54,6 @@ public:
     void setsRemoved(const QList<QBarSet *> &removed);
     void valuesAdded(QBarSet *set, qsizetype index, qsizetype added);
     void valuesRemoved(QBarSet *set, qsizetype index, qsizetype removed);
-    void writeValue(QBarSet *set, qsizetype index);
     void writeLabel(QBarSet *set);
 
     QPointer<QBarSeries> series;

@@ -24,22 +24,16 @@ void QModelMapperPrivate::listenToModel(QAbstractItemModel *newModel)
                      [this](Qt::Orientation changed, int firstSection, int lastSection) {
                          modelHeaderDataChanged(changed, firstSection, lastSection);
                      });
-    QObject::connect(newModel, &Model::rowsInserted, q,
-                     [this](const QModelIndex &parent, int start, int end) {
-                         modelRowsInserted(parent, start, end);
-                     });
-    QObject::connect(newModel, &Model::rowsRemoved, q,
-                     [this](const QModelIndex &parent, int start, int end) {
-                         modelRowsRemoved(parent, start, end);
-                     });
-    QObject::connect(newModel, &Model::columnsInserted, q,
-                     [this](const QModelIndex &parent, int start, int end) {
-                         modelColumnsInserted(parent, start, end);
-                     });
-    QObject::connect(newModel, &Model::columnsRemoved, q,
-                     [this](const QModelIndex &parent, int start, int end) {
-                         modelColumnsRemoved(parent, start, end);
-                     });
+    const auto follow = [this, newModel, q](auto signal, Qt::Orientation changed, bool inserted) {
+        QObject::connect(newModel, signal, q,
+                         [this, changed, inserted](const QModelIndex &parent, int start, int end) {
+                             structureChanged(parent, changed, inserted, start, end);
+                         });
+    };
+    follow(&Model::rowsInserted, Qt::Vertical, true);
+    follow(&Model::rowsRemoved, Qt::Vertical, false);
+    follow(&Model::columnsInserted, Qt::Horizontal, true);
+    follow(&Model::columnsRemoved, Qt::Horizontal, false);
     // Moves, a new layout (sorting) and a reset can put any item anywhere.
     const auto rebuildAll = [this] { modelRebuild(); };
     QObject::connect(newModel, &Model::modelReset, q, rebuildAll);
@@ -75,6 +69,14 @@ bool QModelMapperPrivate::removePositions(int at, int number)
                                        : model->removeColumns(at, number);
 }
 
+void QModelMapperPrivate::writeCell(const QModelIndex &cell, const QVariant &value)
+{
+    if (!cell.isValid())
+        return;
+    QScopedValueRollback guard(applyingToModel, true);
+    model->setData(cell, value, Qt::EditRole);
+}
+
 void QModelMapperPrivate::insertSections(int at, int number)
 {
     if (orientation == Qt::Vertical)
@@ -91,35 +93,11 @@ void QModelMapperPrivate::removeSections(int at, int number)
         model->removeRows(at, number);
 }
 
-void QModelMapperPrivate::modelRowsInserted(const QModelIndex &parent, int start, int end)
+void QModelMapperPrivate::structureChanged(const QModelIndex &parent, Qt::Orientation changed,
+                                           bool inserted, int start, int end)
 {
     // Only the root's rows and columns are mapped; a tree's children are not.
-    if (!parent.isValid())
-        structureChanged(Qt::Vertical, true, start, end);
-}
-
-void QModelMapperPrivate::modelRowsRemoved(const QModelIndex &parent, int start, int end)
-{
-    if (!parent.isValid())
-        structureChanged(Qt::Vertical, false, start, end);
-}
-
-void QModelMapperPrivate::modelColumnsInserted(const QModelIndex &parent, int start, int end)
-{
-    if (!parent.isValid())
-        structureChanged(Qt::Horizontal, true, start, end);
-}
-
-void QModelMapperPrivate::modelColumnsRemoved(const QModelIndex &parent, int start, int end)
-{
-    if (!parent.isValid())
-        structureChanged(Qt::Horizontal, false, start, end);
-}
-
-void QModelMapperPrivate::structureChanged(Qt::Orientation changed, bool inserted, int start,
-                                           int end)
-{
-    if (applyingToModel || !isActive())
+    if (applyingToModel || !isActive() || parent.isValid())
         return;
     // Rows are positions of a vertical mapper and sections of a horizontal
     // one, columns the other way round.

@@ -106,6 +106,9 @@ public:
     bool removePositions(int at, int number);
     void insertSections(int at, int number);
     void removeSections(int at, int number);
+    // Writes a cell (EditRole) with the model's signals ignored; nothing for
+    // an invalid cell.
+    void writeCell(const QModelIndex &cell, const QVariant &value);
     // count follows items added to or taken from the series (-1 stays -1).
     void growCount(qsizetype number)
     {
@@ -167,11 +170,9 @@ protected:
     void removeItems(int start, int end);
 
 private:
-    void modelRowsInserted(const QModelIndex &parent, int start, int end);
-    void modelRowsRemoved(const QModelIndex &parent, int start, int end);
-    void modelColumnsInserted(const QModelIndex &parent, int start, int end);
-    void modelColumnsRemoved(const QModelIndex &parent, int start, int end);
-    void structureChanged(Qt::Orientation changed, bool inserted, int start, int end);
+    // Rows (Qt::Vertical) or columns of a parent were inserted or removed.
+    void structureChanged(const QModelIndex &parent, Qt::Orientation changed, bool inserted,
+                          int start, int end);
     void modelDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight);
     void modelHeaderDataChanged(Qt::Orientation changed, int firstSection, int lastSection);
     void modelRebuild();

@@ -149,12 +149,8 @@ void QPieModelMapperPrivate::slicesAdded(const QList<QPieSlice *> &added)
         return;
     for (qsizetype k = 0; k < added.size(); ++k) {
         QPieSlice *slice = added.at(k);
-        const QModelIndex value = valueCell(at + k);
-        const QModelIndex label = labelCell(at + k);
-        if (value.isValid())
-            model->setData(value, slice->value(), Qt::EditRole);
-        if (label.isValid())
-            model->setData(label, slice->label(), Qt::EditRole);
+        writeCell(valueCell(at + k), slice->value());
+        writeCell(labelCell(at + k), slice->label());
     }
 }
 
@@ -169,28 +165,6 @@ void QPieModelMapperPrivate::slicesRemoved(const QList<QPieSlice *> &removed)
     shrinkCount(removed.size());
     slices.remove(at, qMin(removed.size(), slices.size() - at));
     removePositions(first + int(at), int(removed.size()));
-}
-
-void QPieModelMapperPrivate::writeLabel(QPieSlice *slice)
-{
-    if (applyingToSeries || !isActive())
-        return;
-    const QModelIndex cell = labelCell(indexInSeries(slice));
-    if (!cell.isValid())
-        return;
-    QScopedValueRollback guard(applyingToModel, true);
-    model->setData(cell, slice->label(), Qt::EditRole);
-}
-
-void QPieModelMapperPrivate::writeValue(QPieSlice *slice)
-{
-    if (applyingToSeries || !isActive())
-        return;
-    const QModelIndex cell = valueCell(indexInSeries(slice));
-    if (!cell.isValid())
-        return;
-    QScopedValueRollback guard(applyingToModel, true);
-    model->setData(cell, slice->value(), Qt::EditRole);
 }
 
 QPieModelMapper::QPieModelMapper(QObject *parent)
@@ -282,11 +256,15 @@ void QPieModelMapper::setOrientation(Qt::Orientation orientation)
 void QPieModelMapper::onSliceLabelChanged()
 {
     Q_D(QPieModelMapper);
-    d->writeLabel(qobject_cast<QPieSlice *>(sender()));
+    auto *slice = qobject_cast<QPieSlice *>(sender());
+    if (slice && !d->applyingToSeries && d->isActive())
+        d->writeCell(d->labelCell(d->indexInSeries(slice)), slice->label());
 }
 
 void QPieModelMapper::onSliceValueChanged()
 {
     Q_D(QPieModelMapper);
-    d->writeValue(qobject_cast<QPieSlice *>(sender()));
+    auto *slice = qobject_cast<QPieSlice *>(sender());
+    if (slice && !d->applyingToSeries && d->isActive())
+        d->writeCell(d->valueCell(d->indexInSeries(slice)), slice->value());
 }

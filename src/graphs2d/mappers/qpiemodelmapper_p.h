@@ -36,8 +36,6 @@ public:
 
     void slicesAdded(const QList<QPieSlice *> &added);
     void slicesRemoved(const QList<QPieSlice *> &removed);
-    void writeLabel(QPieSlice *slice);
-    void writeValue(QPieSlice *slice);
 
     QPointer<QPieSeries> series;
     // The mapped slices, in the order of the series; the series owns them.

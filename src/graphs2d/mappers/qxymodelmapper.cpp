@@ -36,7 +36,7 @@ qreal QXYModelMapperPrivate::readValue(const QModelIndex &cell)
     }
 }
 
-void QXYModelMapperPrivate::writeValue(const QModelIndex &cell, qreal value) const
+void QXYModelMapperPrivate::writeValue(const QModelIndex &cell, qreal value)
 {
     if (!cell.isValid())
         return;
@@ -52,7 +52,7 @@ void QXYModelMapperPrivate::writeValue(const QModelIndex &cell, qreal value) con
         written = double(value);
         break;
     }
-    model->setData(cell, written, Qt::EditRole);
+    writeCell(cell, written);
 }
 
 QPointF QXYModelMapperPrivate::pointOf(qsizetype item) const
@@ -79,7 +79,7 @@ void QXYModelMapperPrivate::listenToSeries(bool listen)
     QObject::connect(series, &QXYSeries::pointAdded, q,
                      [this](qsizetype index) { pointAdded(index); });
     QObject::connect(series, &QXYSeries::pointRemoved, q,
-                     [this](qsizetype index) { pointRemoved(index); });
+                     [this](qsizetype index) { pointsRemoved(index, 1); });
     QObject::connect(series, &QXYSeries::pointReplaced, q,
                      [this](qsizetype index) { pointReplaced(index); });
     QObject::connect(series, &QXYSeries::pointsRemoved, q,
@@ -154,15 +154,6 @@ void QXYModelMapperPrivate::pointAdded(qsizetype index)
         writePoint(index);
 }
 
-void QXYModelMapperPrivate::pointRemoved(qsizetype index)
-{
-    if (applyingToSeries || !isActive())
-        return;
-    QScopedValueRollback guard(applyingToModel, true);
-    shrinkCount(1);
-    removePositions(first + int(index), 1);
-}
-
 void QXYModelMapperPrivate::pointsRemoved(qsizetype index, qsizetype removed)
 {
     if (applyingToSeries || !isActive())
@@ -174,10 +165,8 @@ void QXYModelMapperPrivate::pointsRemoved(qsizetype index, qsizetype removed)
 
 void QXYModelMapperPrivate::pointReplaced(qsizetype index)
 {
-    if (applyingToSeries || !isActive())
-        return;
-    QScopedValueRollback guard(applyingToModel, true);
-    writePoint(index);
+    if (!applyingToSeries && isActive())
+        writePoint(index);
 }
 
 QXYModelMapper::QXYModelMapper(QObject *parent)

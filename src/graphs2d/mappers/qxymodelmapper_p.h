@@ -27,7 +27,7 @@ public:
     // day (local time), date-times their milliseconds, anything else a number.
     static qreal readValue(const QModelIndex &cell);
     // Writes a coordinate in the kind of value the cell holds now.
-    void writeValue(const QModelIndex &cell, qreal value) const;
+    void writeValue(const QModelIndex &cell, qreal value);
 
     QModelIndex xCell(qsizetype item) const { return itemCell(item, xSection); }
     QModelIndex yCell(qsizetype item) const { return itemCell(item, ySection); }
@@ -35,7 +35,7 @@ public:
     void writePoint(qsizetype item);
 
     void pointAdded(qsizetype index);
-    void pointRemoved(qsizetype index);
+    // One point (pointRemoved) or several left the series.
     void pointsRemoved(qsizetype index, qsizetype removed);
     void pointReplaced(qsizetype index);
 
