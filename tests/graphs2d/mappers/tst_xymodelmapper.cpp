@@ -88,6 +88,7 @@ private slots:
     void everyAssignmentRebuildsAndAnnounces();
     void nullModelAndSeriesAreIgnored();
     void movedRowsRebuildTheSeries();
+    void pointsAddedToAFixedModelOverwriteNothing();
     void destroyedModelLeavesTheMapperIdle();
     void destroyedSeriesLeavesTheMapperIdle();
 };
@@ -421,6 +422,32 @@ void tst_XYModelMapper::movedRowsRebuildTheSeries()
     mapper.setModel(&model);
     QVERIFY(model.moveRows(QModelIndex(), 0, 1, QModelIndex(), 3));
     QCOMPARE(series.points(), (Points{ { 2, 2 }, { 3, 3 }, { 1, 1 } }));
+}
+
+void tst_XYModelMapper::pointsAddedToAFixedModelOverwriteNothing()
+{
+    // A table of fixed size: it refuses new rows but takes new values.
+    class FixedModel : public QStandardItemModel
+    {
+    public:
+        using QStandardItemModel::QStandardItemModel;
+        bool insertRows(int, int, const QModelIndex & = QModelIndex()) override { return false; }
+    };
+    FixedModel model;
+    for (QPointF point : Four)
+        model.appendRow({ new QStandardItem(QString::number(point.x())),
+                          new QStandardItem(QString::number(point.y())) });
+    QLineSeries series;
+    QXYModelMapper mapper;
+    mapper.setXSection(0);
+    mapper.setYSection(1);
+    mapper.setSeries(&series);
+    mapper.setModel(&model);
+
+    series.insert(1, { 9, 90 });
+    QCOMPARE(model.rowCount(), 4);
+    QCOMPARE(model.index(1, 0).data().toReal(), 2.0);
+    QCOMPARE(model.index(1, 1).data().toReal(), 20.0);
 }
 
 void tst_XYModelMapper::destroyedModelLeavesTheMapperIdle()
