@@ -1,14 +1,12 @@
 #version 440
 
-// The default point markers: one quad per marker, with the position of each
-// corner within its marker.
+// The default point markers: the corners of their border and fill quads,
+// each with the colour slot it takes.
 
 layout(location = 0) in vec4 position;
-layout(location = 1) in vec2 local;
-layout(location = 2) in float selected;
+layout(location = 1) in float slot;
 
-layout(location = 0) out vec2 vLocal;
-layout(location = 1) out float vSelected;
+layout(location = 0) out float vSlot;
 
 layout(std140, binding = 0) uniform buf {
     mat4 qt_Matrix;
@@ -16,15 +14,12 @@ layout(std140, binding = 0) uniform buf {
     vec4 selectedColor;
     vec4 borderColor;
     float qt_Opacity;
-    float borderWidth;
-    float size;
 };
 
 out gl_PerVertex { vec4 gl_Position; };
 
 void main()
 {
-    vLocal = local;
-    vSelected = selected;
+    vSlot = slot;
     gl_Position = qt_Matrix * position;
 }

@@ -4,8 +4,10 @@
 
 namespace {
 
-// The points of one pixel column as they arrive, reduced to the four that
-// draw it.
+// The points of one pixel column as they arrive, reduced to those that draw
+// it: the first and the last, the lowest and the highest, each with the
+// points beside it in the column, so that the stroke's joins and caps at
+// these points are built from the very segments that meet there.
 struct Column
 {
     struct Entry
@@ -14,38 +16,85 @@ struct Column
         float y;
         qsizetype index;
     };
+    // An extreme with its neighbours; next is taken from the point after it.
+    struct Extreme
+    {
+        Entry before;
+        Entry at;
+        Entry after;
+        bool hasBefore;
+        bool awaitsAfter;
+    };
     Entry first;
+    Entry afterFirst;
+    bool awaitsAfterFirst;
+    Entry beforeLast;
+    bool hasBeforeLast;
     Entry last;
-    Entry low;
-    Entry high;
+    Extreme low;
+    Extreme high;
     qint32 column;
 
     void start(qsizetype index, float x, float y, qint32 key)
     {
-        first = last = low = high = { x, y, index };
+        first = last = afterFirst = beforeLast = { x, y, index };
+        awaitsAfterFirst = true;
+        hasBeforeLast = false;
+        low = high = { first, first, first, false, true };
         column = key;
+    }
+    static void follow(Extreme &extreme, const Entry &point)
+    {
+        if (extreme.awaitsAfter) {
+            extreme.after = point;
+            extreme.awaitsAfter = false;
+        }
     }
     void add(qsizetype index, float x, float y)
     {
+        const Entry previous = last;
         last = { x, y, index };
+        beforeLast = previous;
+        hasBeforeLast = true;
+        if (awaitsAfterFirst) {
+            afterFirst = last;
+            awaitsAfterFirst = false;
+        }
+        follow(low, last);
+        follow(high, last);
         // Pixel rows grow downwards: the lowest value has the largest y.
-        if (y < high.y)
-            high = last;
-        if (y > low.y)
-            low = last;
+        if (y < high.at.y)
+            high = { previous, last, last, true, true };
+        if (y > low.at.y)
+            low = { previous, last, last, true, true };
     }
     void flush(std::vector<PathPoint> &out) const
     {
-        const auto push = [&](const Entry &e) { out.push_back({ e.x, e.y, column, e.index }); };
-        push(first);
-        const Entry &a = low.index < high.index ? low : high;
-        const Entry &b = low.index < high.index ? high : low;
-        if (a.index != first.index && a.index != last.index)
-            push(a);
-        if (b.index != a.index && b.index != first.index && b.index != last.index)
-            push(b);
-        if (last.index != first.index)
-            push(last);
+        Entry entries[10];
+        int count = 0;
+        const auto add = [&](const Entry &e) { entries[count++] = e; };
+        add(first);
+        if (!awaitsAfterFirst)
+            add(afterFirst);
+        if (hasBeforeLast)
+            add(beforeLast);
+        for (const Extreme *extreme : { &low, &high }) {
+            if (extreme->hasBefore)
+                add(extreme->before);
+            add(extreme->at);
+            if (!extreme->awaitsAfter)
+                add(extreme->after);
+        }
+        add(last);
+        std::sort(entries, entries + count,
+                  [](const Entry &a, const Entry &b) { return a.index < b.index; });
+        qsizetype previous = -1;
+        for (int i = 0; i < count; ++i) {
+            if (entries[i].index == previous)
+                continue;
+            previous = entries[i].index;
+            out.push_back({ entries[i].x, entries[i].y, column, entries[i].index });
+        }
     }
 };
 
@@ -56,6 +105,9 @@ void LinePath::setBounds(const QRectF &plot, float guard)
     m_guard = guard;
     m_left = float(plot.left()) - guard;
     m_right = float(plot.right()) + guard;
+    // A stroke wider than a pixel reaches into the next columns, where the
+    // shape of the path inside a column shows: finer columns keep it.
+    m_columnsPerPixel = qBound(1.0f, std::ceil(2 * (guard - GuardMargin)), 8.0f);
 }
 
 template <typename PixelAt>

@@ -25,6 +25,9 @@ LineNode::LineNode()
     m_geometry.setDrawingMode(QSGGeometry::DrawTriangles);
     m_geometry.setVertexDataPattern(QSGGeometry::DynamicPattern);
     setGeometry(&m_geometry);
+    // Drawn on its own: merging copies every vertex into a shared buffer
+    // whose 16-bit indices reach only 65,536 of them.
+    m_material.setFlag(QSGMaterial::RequiresFullMatrix);
     setMaterial(&m_material);
 }
 
@@ -49,18 +52,29 @@ void LineNode::setPath(const std::vector<PathPoint> &path, LineStyle style)
 
 namespace {
 
+// A corner of a marker's border or fill, with the colour it takes: 0 the
+// border, 1 the fill, 2 the selected fill.
 struct MarkerVertex
 {
     float x;
     float y;
-    // The fragment's place within the marker, in pixels from its top left.
-    float u;
-    float v;
-    float selected;
+    float slot;
 };
 
-constexpr int VerticesPerMarker = 4;
-constexpr int IndicesPerMarker = 6;
+// With a border a marker is four quads of border around one of fill, as a
+// Rectangle draws it (their shared edges then fall to the same side when
+// they cross pixel centres): 12 corners (outer, inner for the border, inner
+// for the fill) and 10 triangles; without a border, one quad of fill.
+constexpr int BorderedVertices = 12;
+constexpr int BorderedIndices = 30;
+constexpr int PlainVertices = 4;
+constexpr int PlainIndices = 6;
+constexpr quint32 BorderedTriangles[BorderedIndices] = {
+    // Top, bottom, left and right border, then the fill.
+    0, 1, 4, 1, 5, 4, 6, 7, 2, 7, 3, 2, 0, 4, 2, 4, 6, 2, 5, 1, 7, 1, 3, 7,
+    8, 9, 10, 9, 11, 10,
+};
+constexpr quint32 PlainTriangles[PlainIndices] = { 0, 1, 2, 1, 3, 2 };
 
 class MarkerShader : public QSGMaterialShader
 {
@@ -74,10 +88,9 @@ public:
     bool updateUniformData(RenderState &state, QSGMaterial *newMaterial,
                            QSGMaterial *oldMaterial) override
     {
-        // The uniform block: matrix, three colours, opacity, border width
-        // and marker size (std140).
+        // The uniform block: matrix, three colours and opacity (std140).
         QByteArray *buffer = state.uniformData();
-        Q_ASSERT(buffer->size() >= 128);
+        Q_ASSERT(buffer->size() >= 116);
         char *data = buffer->data();
         bool changed = false;
         if (state.isMatrixDirty()) {
@@ -98,8 +111,8 @@ public:
             writeColor(64, style.fill);
             writeColor(80, style.selectedFill);
             writeColor(96, style.border);
-            const float values[3] = { state.opacity(), style.borderWidth, style.size };
-            std::memcpy(data + 112, values, sizeof(values));
+            const float opacity = state.opacity();
+            std::memcpy(data + 112, &opacity, sizeof(opacity));
             changed = true;
         }
         return changed;
@@ -148,12 +161,10 @@ const QSGGeometry::AttributeSet &MarkerNode::attributes()
     static const QSGGeometry::Attribute attributes[] = {
         QSGGeometry::Attribute::createWithAttributeType(0, 2, QSGGeometry::FloatType,
                                                         QSGGeometry::PositionAttribute),
-        QSGGeometry::Attribute::createWithAttributeType(1, 2, QSGGeometry::FloatType,
-                                                        QSGGeometry::TexCoordAttribute),
-        QSGGeometry::Attribute::createWithAttributeType(2, 1, QSGGeometry::FloatType,
+        QSGGeometry::Attribute::createWithAttributeType(1, 1, QSGGeometry::FloatType,
                                                         QSGGeometry::UnknownAttribute),
     };
-    static const QSGGeometry::AttributeSet set = { 3, int(sizeof(MarkerVertex)), attributes };
+    static const QSGGeometry::AttributeSet set = { 2, int(sizeof(MarkerVertex)), attributes };
     return set;
 }
 
@@ -173,10 +184,17 @@ void MarkerNode::setStyle(const MarkerStyle &style)
     markDirty(DirtyMaterial);
 }
 
-void MarkerNode::setMarkers(const std::vector<MarkerInstance> &markers, float size)
+void MarkerNode::setMarkers(const std::vector<MarkerInstance> &markers)
 {
+    const MarkerStyle &style = m_material.style;
+    const float size = style.size;
+    const float border = style.borderWidth;
+    m_bordered = border > 0;
+    const int vertexCount = m_bordered ? BorderedVertices : PlainVertices;
+    const int indexCount = m_bordered ? BorderedIndices : PlainIndices;
+    const quint32 *triangles = m_bordered ? BorderedTriangles : PlainTriangles;
     const auto count = qsizetype(markers.size());
-    GrowingGeometry::reserve(&m_geometry, count * VerticesPerMarker, count * IndicesPerMarker);
+    GrowingGeometry::reserve(&m_geometry, count * vertexCount, count * indexCount);
     auto *vertex = static_cast<MarkerVertex *>(m_geometry.vertexData());
     quint32 *index = m_geometry.indexDataAsUInt();
     quint32 first = 0;
@@ -185,14 +203,33 @@ void MarkerNode::setMarkers(const std::vector<MarkerInstance> &markers, float si
         const float top = marker.y;
         const float right = left + size;
         const float bottom = top + size;
-        const float selected = marker.selected ? 1.0f : 0.0f;
-        *vertex++ = { left, top, 0, 0, selected };
-        *vertex++ = { right, top, size, 0, selected };
-        *vertex++ = { left, bottom, 0, size, selected };
-        *vertex++ = { right, bottom, size, size, selected };
-        for (quint32 corner : { 0u, 1u, 2u, 1u, 3u, 2u })
-            *index++ = first + corner;
-        first += VerticesPerMarker;
+        const float fill = marker.selected ? 2.0f : 1.0f;
+        if (m_bordered) {
+            const float innerLeft = left + border;
+            const float innerTop = top + border;
+            const float innerRight = right - border;
+            const float innerBottom = bottom - border;
+            *vertex++ = { left, top, 0 };
+            *vertex++ = { right, top, 0 };
+            *vertex++ = { left, bottom, 0 };
+            *vertex++ = { right, bottom, 0 };
+            *vertex++ = { innerLeft, innerTop, 0 };
+            *vertex++ = { innerRight, innerTop, 0 };
+            *vertex++ = { innerLeft, innerBottom, 0 };
+            *vertex++ = { innerRight, innerBottom, 0 };
+            *vertex++ = { innerLeft, innerTop, fill };
+            *vertex++ = { innerRight, innerTop, fill };
+            *vertex++ = { innerLeft, innerBottom, fill };
+            *vertex++ = { innerRight, innerBottom, fill };
+        } else {
+            *vertex++ = { left, top, fill };
+            *vertex++ = { right, top, fill };
+            *vertex++ = { left, bottom, fill };
+            *vertex++ = { right, bottom, fill };
+        }
+        for (int i = 0; i < indexCount; ++i)
+            *index++ = first + triangles[i];
+        first += quint32(vertexCount);
     }
     // What the storage holds beyond the markers draws nothing.
     std::fill(index, m_geometry.indexDataAsUInt() + m_geometry.indexCount(), 0u);
@@ -202,15 +239,17 @@ void MarkerNode::setMarkers(const std::vector<MarkerInstance> &markers, float si
 void MarkerNode::setSelected(const std::vector<MarkerInstance> &markers,
                              const std::vector<qsizetype> &changed)
 {
+    // The fill corners are the last four of each marker.
+    const int vertexCount = m_bordered ? BorderedVertices : PlainVertices;
     auto *vertices = static_cast<MarkerVertex *>(m_geometry.vertexData());
-    const qsizetype capacity = m_geometry.vertexCount() / VerticesPerMarker;
+    const qsizetype capacity = m_geometry.vertexCount() / vertexCount;
     for (qsizetype marker : changed) {
         if (marker < 0 || marker >= capacity || marker >= qsizetype(markers.size()))
             continue;
-        const float selected = markers[size_t(marker)].selected ? 1.0f : 0.0f;
-        MarkerVertex *quad = vertices + marker * VerticesPerMarker;
-        for (int corner = 0; corner < VerticesPerMarker; ++corner)
-            quad[corner].selected = selected;
+        const float fill = markers[size_t(marker)].selected ? 2.0f : 1.0f;
+        MarkerVertex *corners = vertices + (marker + 1) * vertexCount - 4;
+        for (int corner = 0; corner < 4; ++corner)
+            corners[corner].slot = fill;
     }
     markDirty(DirtyGeometry);
 }

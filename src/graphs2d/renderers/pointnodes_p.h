@@ -88,16 +88,17 @@ public:
     MarkerStyle style;
 };
 
-// All default markers of one series in one geometry: a quad per marker whose
-// fragments take the border colour within the border width of its edges.
-// Markers draw in point order, later ones over earlier ones.
+// All default markers of one series in one geometry, each as a Rectangle
+// with a border draws it. Markers draw in point order, later ones over
+// earlier ones.
 class Q_PLOTARA_PRIVATE_EXPORT MarkerNode : public QSGGeometryNode
 {
 public:
     MarkerNode();
 
+    // The size and border width shape the markers: set the style first.
     void setStyle(const MarkerStyle &style);
-    void setMarkers(const std::vector<MarkerInstance> &markers, float size);
+    void setMarkers(const std::vector<MarkerInstance> &markers);
     // Rewrites the selection of the listed markers only.
     void setSelected(const std::vector<MarkerInstance> &markers,
                      const std::vector<qsizetype> &changed);
@@ -107,6 +108,7 @@ public:
 private:
     QSGGeometry m_geometry;
     MarkerMaterial m_material;
+    bool m_bordered = false;
 };
 
 #endif // POINTNODES_P_H

@@ -301,7 +301,7 @@ void PointRenderer::layoutLine(SeriesRecord &record, const QList<QPointF> &point
     const QXYSeriesPrivate *d = QXYSeriesPrivate::get(record.series);
     const QXYSeriesStroke *stroke = d->stroke();
     const LineStyle style = LineStyle::of(stroke->width, stroke->capStyle);
-    const float guard = style.halfWidth + 2;
+    const float guard = LinePath::guardOf(style.halfWidth);
     if (record.lineColor != record.colors.color) {
         record.lineColor = record.colors.color;
         record.dirty |= Dirty::LineColor;
@@ -624,6 +624,9 @@ bool PointRenderer::handleMouseMove(QMouseEvent *event)
     if (!(plotWidth > 0) || !(plotHeight > 0))
         return false;
     const QPoint position = event->position().toPoint();
+    // A move within the pressed pixel moves nothing.
+    if (position == m_press.position)
+        return false;
     const float dx = float(position.x() - m_press.position.x()) / float(plotWidth);
     const float dy = float(m_press.position.y() - position.y()) / float(plotHeight);
     const QPointF moved(m_press.value.x() + dx / mapping.kx, m_press.value.y() + dy / mapping.ky);
@@ -850,12 +853,12 @@ QSGNode *PointRenderer::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *d
             record.markerNode = new MarkerNode;
             root->insertChildNodeAfter(record.markerNode, previousMarkers);
             record.markerNode->setStyle(record.markerStyle);
-            record.markerNode->setMarkers(record.markers, float(MarkerSize));
+            record.markerNode->setMarkers(record.markers);
         } else if (drawsMarkers) {
             if (dirty.testFlag(Dirty::MarkerStyle))
                 record.markerNode->setStyle(record.markerStyle);
-            if (dirty.testFlag(Dirty::Markers))
-                record.markerNode->setMarkers(record.markers, float(MarkerSize));
+            if (dirty & (Dirty::Markers | Dirty::MarkerStyle))
+                record.markerNode->setMarkers(record.markers);
             else if (dirty.testFlag(Dirty::MarkerSelection))
                 record.markerNode->setSelected(record.markers, record.changedSelection);
         } else if (record.markerNode) {
