@@ -2,6 +2,10 @@
 
 #include <linepath_p.h>
 #include <pointrenderer_p.h>
+#include <qgraphtransition.h>
+#include <qgraphtransition_p.h>
+
+#include <QtCore/qparallelanimationgroup.h>
 #include <qgraphstheme.h>
 #include <qgraphsview.h>
 #include <qgraphsview_p.h>
@@ -77,6 +81,7 @@ private slots:
     void splinePassesThroughItsPointsAlongItsControlPoints();
     void reducedPathDrawsTheSamePixels_data();
     void reducedPathDrawsTheSamePixels();
+    void animatedPointIsDrawnOnItsWay();
     void hiddenAndEmptiedSeriesDrawNothing();
     void viewWithoutAxesMapsFinitely();
     void viewMadeInCppDrawsDefaultMarkers();
@@ -386,6 +391,28 @@ void tst_PointRenderer::reducedPathDrawsTheSamePixels()
     QCOMPARE(qsizetype(graph.renderer->linePath(line)->points().size()), points.size());
     const int differing = differingPixels(reduced, full);
     QVERIFY2(differing <= allowed, qPrintable(QString::number(differing)));
+}
+
+void tst_PointRenderer::animatedPointIsDrawnOnItsWay()
+{
+    Graph graph;
+    QVERIFY(show(graph, "LineSeries { objectName: \"line\"; width: 4\n"
+                        " GraphTransition { GraphPointAnimation { objectName: \"move\" } }\n"
+                        " XYPoint { x: 1; y: 1.5 } XYPoint { x: 5; y: 1.5 } XYPoint { x: 9; y: 1.5 } }"));
+    auto *line = graph.find<QLineSeries>("line");
+    line->replace(1, QPointF(5, 9.5));
+    // Held half way: the point is drawn 7/8 of the way up.
+    QParallelAnimationGroup *group =
+            QGraphTransitionPrivate::get(line->findChild<QGraphTransition *>())->group;
+    group->pause();
+    group->setCurrentTime(400);
+    const qreal y = 1.5 + 8 * 0.875;
+    const QImage image = graph.window->grab();
+    const QColor color = graph.view->theme()->seriesColors().at(0);
+    PLOTARA_COMPARE_PIXEL(image, pixelOf(QPointF(5, y)) + QPointF(0.5, 2.5), color, 2);
+    PLOTARA_COMPARE_PIXEL(image, pixelOf(QPointF(5, 9.5)) + QPointF(1.5, 0.5),
+                          graph.view->theme()->plotAreaBackgroundColor(), 2);
+    QCOMPARE(line->at(1), QPointF(5, 9.5));
 }
 
 void tst_PointRenderer::hiddenAndEmptiedSeriesDrawNothing()
