@@ -4,96 +4,52 @@
 
 namespace {
 
-// The points of one pixel column as they arrive, reduced to those that draw
-// it: the first and the last, the lowest and the highest, each with the
-// points beside it in the column, so that the stroke's joins and caps at
-// these points are built from the very segments that meet there.
+// One pixel column of consecutive points as they arrive, reduced to those
+// that draw it: the first and the last, the lowest and the highest, each with
+// the points beside it in the column, so that the stroke's joins and caps at
+// these points are built from the very segments that meet there. Only
+// indices are kept; neighbours are the indices beside them.
 struct Column
 {
-    struct Entry
-    {
-        float x;
-        float y;
-        qsizetype index;
-    };
-    // An extreme with its neighbours; next is taken from the point after it.
-    struct Extreme
-    {
-        Entry before;
-        Entry at;
-        Entry after;
-        bool hasBefore;
-        bool awaitsAfter;
-    };
-    Entry first;
-    Entry afterFirst;
-    bool awaitsAfterFirst;
-    Entry beforeLast;
-    bool hasBeforeLast;
-    Entry last;
-    Extreme low;
-    Extreme high;
-    qint32 column;
+    qsizetype first;
+    qsizetype last;
+    qsizetype low;
+    qsizetype high;
+    float lowY;
+    float highY;
+    qint32 key;
 
-    void start(qsizetype index, float x, float y, qint32 key)
+    void start(qsizetype index, float y, qint32 column)
     {
-        first = last = afterFirst = beforeLast = { x, y, index };
-        awaitsAfterFirst = true;
-        hasBeforeLast = false;
-        low = high = { first, first, first, false, true };
-        column = key;
+        first = last = low = high = index;
+        lowY = highY = y;
+        key = column;
     }
-    static void follow(Extreme &extreme, const Entry &point)
+    void add(qsizetype index, float y)
     {
-        if (extreme.awaitsAfter) {
-            extreme.after = point;
-            extreme.awaitsAfter = false;
-        }
-    }
-    void add(qsizetype index, float x, float y)
-    {
-        const Entry previous = last;
-        last = { x, y, index };
-        beforeLast = previous;
-        hasBeforeLast = true;
-        if (awaitsAfterFirst) {
-            afterFirst = last;
-            awaitsAfterFirst = false;
-        }
-        follow(low, last);
-        follow(high, last);
+        last = index;
         // Pixel rows grow downwards: the lowest value has the largest y.
-        if (y < high.at.y)
-            high = { previous, last, last, true, true };
-        if (y > low.at.y)
-            low = { previous, last, last, true, true };
-    }
-    void flush(std::vector<PathPoint> &out) const
-    {
-        Entry entries[10];
-        int count = 0;
-        const auto add = [&](const Entry &e) { entries[count++] = e; };
-        add(first);
-        if (!awaitsAfterFirst)
-            add(afterFirst);
-        if (hasBeforeLast)
-            add(beforeLast);
-        for (const Extreme *extreme : { &low, &high }) {
-            if (extreme->hasBefore)
-                add(extreme->before);
-            add(extreme->at);
-            if (!extreme->awaitsAfter)
-                add(extreme->after);
+        if (y < highY) {
+            highY = y;
+            high = index;
         }
-        add(last);
-        std::sort(entries, entries + count,
-                  [](const Entry &a, const Entry &b) { return a.index < b.index; });
-        qsizetype previous = -1;
-        for (int i = 0; i < count; ++i) {
-            if (entries[i].index == previous)
-                continue;
-            previous = entries[i].index;
-            out.push_back({ entries[i].x, entries[i].y, column, entries[i].index });
+        if (y > lowY) {
+            lowY = y;
+            low = index;
+        }
+    }
+    template <typename PixelAt>
+    void flush(PixelAt pixelAt, std::vector<PathPoint> &out) const
+    {
+        qsizetype kept[10] = { first, first + 1, low - 1, low, low + 1,
+                               high - 1, high, high + 1, last - 1, last };
+        for (qsizetype &index : kept)
+            index = qBound(first, index, last);
+        std::sort(std::begin(kept), std::end(kept));
+        const qsizetype *end = std::unique(std::begin(kept), std::end(kept));
+        for (const qsizetype *index = kept; index != end; ++index) {
+            const QPointF p = pixelAt(*index);
+            out.push_back({ float(p.x()), float(p.y()), key, *index });
         }
     }
 };
@@ -126,21 +82,20 @@ void LinePath::appendColumns(PixelAt pixelAt, qsizetype from, qsizetype to,
     Column column;
     {
         const QPointF p = pixelAt(from);
-        column.start(from, float(p.x()), float(p.y()), columnOf(float(p.x())));
+        column.start(from, float(p.y()), columnOf(float(p.x())));
     }
     for (qsizetype i = from + 1; i < to; ++i) {
         const QPointF p = pixelAt(i);
-        const float x = float(p.x());
-        const float y = float(p.y());
-        const qint32 key = columnOf(x);
-        if (key == column.column) {
-            column.add(i, x, y);
+        const qint32 key = columnOf(float(p.x()));
+        const auto y = float(p.y());
+        if (key == column.key) {
+            column.add(i, y);
         } else {
-            column.flush(out);
-            column.start(i, x, y, key);
+            column.flush(pixelAt, out);
+            column.start(i, y, key);
         }
     }
-    column.flush(out);
+    column.flush(pixelAt, out);
 }
 
 void LinePath::appendMapped(const QPointF *points, qsizetype from, qsizetype to,

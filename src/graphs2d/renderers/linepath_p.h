@@ -87,7 +87,10 @@ private:
             return LeftOutside;
         if (px > m_right)
             return RightOutside;
-        return qint32(std::floor(px * m_columnsPerPixel));
+        // floor() without a call into the maths library.
+        const float column = px * m_columnsPerPixel;
+        const auto truncated = qint32(column);
+        return truncated - qint32(column < float(truncated));
     }
 
     // Appends the reduced columns of points [from, to); pixelAt(i) gives the
