@@ -1,12 +1,14 @@
 #version 440
 
-// The default point markers: the corners of their border and fill quads,
-// each with the colour slot it takes.
+// The default point markers: one quad per marker, with the place of each
+// corner within its marker.
 
 layout(location = 0) in vec4 position;
-layout(location = 1) in float slot;
+layout(location = 1) in vec2 local;
+layout(location = 2) in float selected;
 
-layout(location = 0) out float vSlot;
+layout(location = 0) out vec2 vLocal;
+layout(location = 1) out float vSelected;
 
 layout(std140, binding = 0) uniform buf {
     mat4 qt_Matrix;
@@ -14,12 +16,16 @@ layout(std140, binding = 0) uniform buf {
     vec4 selectedColor;
     vec4 borderColor;
     float qt_Opacity;
+    float borderWidth;
+    float size;
+    float rowsAlongRaster;
 };
 
 out gl_PerVertex { vec4 gl_Position; };
 
 void main()
 {
-    vSlot = slot;
+    vLocal = local;
+    vSelected = selected;
     gl_Position = qt_Matrix * position;
 }

@@ -1,6 +1,7 @@
 #include "pointnodes_p.h"
 
 #include <QtGui/qmatrix4x4.h>
+#include <QtGui/private/qrhi_p.h>
 
 #include <algorithm>
 #include <cstring>
@@ -52,29 +53,19 @@ void LineNode::setPath(const std::vector<PathPoint> &path, LineStyle style)
 
 namespace {
 
-// A corner of a marker's border or fill, with the colour it takes: 0 the
-// border, 1 the fill, 2 the selected fill.
+// A corner of a marker: its pixel, its place within the marker (in pixels
+// from the marker's top left) and whether the marker's point is selected.
 struct MarkerVertex
 {
     float x;
     float y;
-    float slot;
+    float u;
+    float v;
+    float selected;
 };
 
-// With a border a marker is four quads of border around one of fill, as a
-// Rectangle draws it (their shared edges then fall to the same side when
-// they cross pixel centres): 12 corners (outer, inner for the border, inner
-// for the fill) and 10 triangles; without a border, one quad of fill.
-constexpr int BorderedVertices = 12;
-constexpr int BorderedIndices = 30;
-constexpr int PlainVertices = 4;
-constexpr int PlainIndices = 6;
-constexpr quint32 BorderedTriangles[BorderedIndices] = {
-    // Top, bottom, left and right border, then the fill.
-    0, 1, 4, 1, 5, 4, 6, 7, 2, 7, 3, 2, 0, 4, 2, 4, 6, 2, 5, 1, 7, 1, 3, 7,
-    8, 9, 10, 9, 11, 10,
-};
-constexpr quint32 PlainTriangles[PlainIndices] = { 0, 1, 2, 1, 3, 2 };
+constexpr int VerticesPerMarker = 4;
+constexpr int IndicesPerMarker = 6;
 
 class MarkerShader : public QSGMaterialShader
 {
@@ -88,14 +79,24 @@ public:
     bool updateUniformData(RenderState &state, QSGMaterial *newMaterial,
                            QSGMaterial *oldMaterial) override
     {
-        // The uniform block: matrix, three colours and opacity (std140).
+        // The uniform block (std140): matrix, three colours, opacity, border
+        // width, marker size and which way item rows run in the raster.
         QByteArray *buffer = state.uniformData();
-        Q_ASSERT(buffer->size() >= 116);
+        Q_ASSERT(buffer->size() >= 128);
         char *data = buffer->data();
         bool changed = false;
         if (state.isMatrixDirty()) {
             const QMatrix4x4 matrix = state.combinedMatrix();
             std::memcpy(data, matrix.constData(), 64);
+            // A pixel centre on an edge belongs to the triangle whose edge is
+            // at the top or left in raster order, as the rasterizer decides
+            // for a Rectangle's border and fill. Rows of the raster run with
+            // item rows unless the matrix or the framebuffer turns them over.
+            QRhi *rhi = state.rhi();
+            const bool ndcAlongRaster = !rhi || rhi->isYUpInNDC() == rhi->isYUpInFramebuffer();
+            const bool itemAlongNdc = matrix(1, 1) > 0;
+            const float rowsAlongRaster = ndcAlongRaster == itemAlongNdc ? 1.0f : 0.0f;
+            std::memcpy(data + 124, &rowsAlongRaster, sizeof(float));
             changed = true;
         }
         const auto *material = static_cast<const MarkerMaterial *>(newMaterial);
@@ -111,8 +112,8 @@ public:
             writeColor(64, style.fill);
             writeColor(80, style.selectedFill);
             writeColor(96, style.border);
-            const float opacity = state.opacity();
-            std::memcpy(data + 112, &opacity, sizeof(opacity));
+            const float values[3] = { state.opacity(), style.borderWidth, style.size };
+            std::memcpy(data + 112, values, sizeof(values));
             changed = true;
         }
         return changed;
@@ -121,11 +122,12 @@ public:
 
 } // namespace
 
-MarkerMaterial::MarkerMaterial()
+MarkerMaterial::MarkerMaterial() = default;
+
+bool MarkerMaterial::isOpaque() const
 {
-    // Blended, so that markers draw in point order where they overlap (the
-    // opaque pass would let the first one win).
-    setFlag(Blending);
+    return style.fill.alpha() == 255 && style.selectedFill.alpha() == 255
+            && (style.border.alpha() == 255 || style.borderWidth == 0);
 }
 
 QSGMaterialType *MarkerMaterial::type() const
@@ -161,10 +163,12 @@ const QSGGeometry::AttributeSet &MarkerNode::attributes()
     static const QSGGeometry::Attribute attributes[] = {
         QSGGeometry::Attribute::createWithAttributeType(0, 2, QSGGeometry::FloatType,
                                                         QSGGeometry::PositionAttribute),
-        QSGGeometry::Attribute::createWithAttributeType(1, 1, QSGGeometry::FloatType,
+        QSGGeometry::Attribute::createWithAttributeType(1, 2, QSGGeometry::FloatType,
+                                                        QSGGeometry::TexCoordAttribute),
+        QSGGeometry::Attribute::createWithAttributeType(2, 1, QSGGeometry::FloatType,
                                                         QSGGeometry::UnknownAttribute),
     };
-    static const QSGGeometry::AttributeSet set = { 2, int(sizeof(MarkerVertex)), attributes };
+    static const QSGGeometry::AttributeSet set = { 3, int(sizeof(MarkerVertex)), attributes };
     return set;
 }
 
@@ -181,55 +185,40 @@ void MarkerNode::setStyle(const MarkerStyle &style)
     if (m_material.style == style)
         return;
     m_material.style = style;
+    m_material.setFlag(QSGMaterial::Blending, !m_material.isOpaque());
     markDirty(DirtyMaterial);
+}
+
+qsizetype MarkerNode::slotOf(qsizetype marker, qsizetype count) const
+{
+    // Where they overlap, the opaque pass keeps what a node drew first, the
+    // blended one what it drew last: opaque markers go in reverse order.
+    return m_material.isOpaque() ? count - 1 - marker : marker;
 }
 
 void MarkerNode::setMarkers(const std::vector<MarkerInstance> &markers)
 {
-    const MarkerStyle &style = m_material.style;
-    const float size = style.size;
-    const float border = style.borderWidth;
-    m_bordered = border > 0;
-    const int vertexCount = m_bordered ? BorderedVertices : PlainVertices;
-    const int indexCount = m_bordered ? BorderedIndices : PlainIndices;
-    const quint32 *triangles = m_bordered ? BorderedTriangles : PlainTriangles;
+    const float size = m_material.style.size;
     const auto count = qsizetype(markers.size());
-    GrowingGeometry::reserve(&m_geometry, count * vertexCount, count * indexCount);
-    auto *vertex = static_cast<MarkerVertex *>(m_geometry.vertexData());
+    GrowingGeometry::reserve(&m_geometry, count * VerticesPerMarker, count * IndicesPerMarker);
+    auto *vertices = static_cast<MarkerVertex *>(m_geometry.vertexData());
     quint32 *index = m_geometry.indexDataAsUInt();
-    quint32 first = 0;
-    for (const MarkerInstance &marker : markers) {
+    for (quint32 first = 0; first < quint32(count) * VerticesPerMarker; first += VerticesPerMarker) {
+        for (quint32 corner : { 0u, 1u, 2u, 1u, 3u, 2u })
+            *index++ = first + corner;
+    }
+    for (qsizetype i = 0; i < count; ++i) {
+        const MarkerInstance &marker = markers[size_t(i)];
+        MarkerVertex *vertex = vertices + slotOf(i, count) * VerticesPerMarker;
         const float left = marker.x;
         const float top = marker.y;
         const float right = left + size;
         const float bottom = top + size;
-        const float fill = marker.selected ? 2.0f : 1.0f;
-        if (m_bordered) {
-            const float innerLeft = left + border;
-            const float innerTop = top + border;
-            const float innerRight = right - border;
-            const float innerBottom = bottom - border;
-            *vertex++ = { left, top, 0 };
-            *vertex++ = { right, top, 0 };
-            *vertex++ = { left, bottom, 0 };
-            *vertex++ = { right, bottom, 0 };
-            *vertex++ = { innerLeft, innerTop, 0 };
-            *vertex++ = { innerRight, innerTop, 0 };
-            *vertex++ = { innerLeft, innerBottom, 0 };
-            *vertex++ = { innerRight, innerBottom, 0 };
-            *vertex++ = { innerLeft, innerTop, fill };
-            *vertex++ = { innerRight, innerTop, fill };
-            *vertex++ = { innerLeft, innerBottom, fill };
-            *vertex++ = { innerRight, innerBottom, fill };
-        } else {
-            *vertex++ = { left, top, fill };
-            *vertex++ = { right, top, fill };
-            *vertex++ = { left, bottom, fill };
-            *vertex++ = { right, bottom, fill };
-        }
-        for (int i = 0; i < indexCount; ++i)
-            *index++ = first + triangles[i];
-        first += quint32(vertexCount);
+        const float selected = marker.selected ? 1.0f : 0.0f;
+        *vertex++ = { left, top, 0, 0, selected };
+        *vertex++ = { right, top, size, 0, selected };
+        *vertex++ = { left, bottom, 0, size, selected };
+        *vertex++ = { right, bottom, size, size, selected };
     }
     // What the storage holds beyond the markers draws nothing.
     std::fill(index, m_geometry.indexDataAsUInt() + m_geometry.indexCount(), 0u);
@@ -239,17 +228,16 @@ void MarkerNode::setMarkers(const std::vector<MarkerInstance> &markers)
 void MarkerNode::setSelected(const std::vector<MarkerInstance> &markers,
                              const std::vector<qsizetype> &changed)
 {
-    // The fill corners are the last four of each marker.
-    const int vertexCount = m_bordered ? BorderedVertices : PlainVertices;
     auto *vertices = static_cast<MarkerVertex *>(m_geometry.vertexData());
-    const qsizetype capacity = m_geometry.vertexCount() / vertexCount;
+    const auto count = qsizetype(markers.size());
+    const qsizetype capacity = m_geometry.vertexCount() / VerticesPerMarker;
     for (qsizetype marker : changed) {
-        if (marker < 0 || marker >= capacity || marker >= qsizetype(markers.size()))
+        if (marker < 0 || marker >= count || count > capacity)
             continue;
-        const float fill = markers[size_t(marker)].selected ? 2.0f : 1.0f;
-        MarkerVertex *corners = vertices + (marker + 1) * vertexCount - 4;
-        for (int corner = 0; corner < 4; ++corner)
-            corners[corner].slot = fill;
+        const float selected = markers[size_t(marker)].selected ? 1.0f : 0.0f;
+        MarkerVertex *corners = vertices + slotOf(marker, count) * VerticesPerMarker;
+        for (int corner = 0; corner < VerticesPerMarker; ++corner)
+            corners[corner].selected = selected;
     }
     markDirty(DirtyGeometry);
 }

@@ -84,19 +84,22 @@ public:
     QSGMaterialType *type() const override;
     QSGMaterialShader *createShader(QSGRendererInterface::RenderMode renderMode) const override;
     int compare(const QSGMaterial *other) const override;
+    // Whether every colour it draws is opaque; otherwise it blends.
+    bool isOpaque() const;
 
     MarkerStyle style;
 };
 
-// All default markers of one series in one geometry, each as a Rectangle
-// with a border draws it. Markers draw in point order, later ones over
-// earlier ones.
+// All default markers of one series in one geometry: a quad per marker whose
+// fragments take the border colour within the border width of its edges,
+// the pixels a Rectangle with that border would give its border. Later
+// markers draw over earlier ones.
 class Q_PLOTARA_PRIVATE_EXPORT MarkerNode : public QSGGeometryNode
 {
 public:
     MarkerNode();
 
-    // The size and border width shape the markers: set the style first.
+    // The size shapes the markers: set the style first.
     void setStyle(const MarkerStyle &style);
     void setMarkers(const std::vector<MarkerInstance> &markers);
     // Rewrites the selection of the listed markers only.
@@ -106,9 +109,11 @@ public:
     static const QSGGeometry::AttributeSet &attributes();
 
 private:
+    // The place of a marker in the geometry.
+    qsizetype slotOf(qsizetype marker, qsizetype count) const;
+
     QSGGeometry m_geometry;
     MarkerMaterial m_material;
-    bool m_bordered = false;
 };
 
 #endif // POINTNODES_P_H

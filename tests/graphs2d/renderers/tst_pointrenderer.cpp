@@ -74,6 +74,7 @@ private slots:
     void lineDrawsInItsColourWhereTheMappingPutsIt();
     void seriesTakeTheThemeColoursInTurn();
     void scatterMarkersShowAtThePoints();
+    void defaultMarkersDrawLikeARectangleDelegate_data();
     void defaultMarkersDrawLikeARectangleDelegate();
     void delegateMarkersSitOnThePoints();
     void replacedDelegateMakesNewMarkers();
@@ -219,13 +220,27 @@ void tst_PointRenderer::scatterMarkersShowAtThePoints()
     QVERIFY(graph.renderer->markerItems(scatter).isEmpty());
 }
 
+void tst_PointRenderer::defaultMarkersDrawLikeARectangleDelegate_data()
+{
+    QTest::addColumn<QByteArray>("fill");
+    QTest::addColumn<QByteArray>("border");
+    QTest::addColumn<int>("borderWidth");
+    QTest::newRow("opaque") << QByteArray("#c04040") << QByteArray("#101010") << 1;
+    QTest::newRow("translucent") << QByteArray("#80c04040") << QByteArray("#a0101080") << 3;
+    QTest::newRow("no border") << QByteArray("#c04040") << QByteArray("#101010") << 0;
+}
+
 void tst_PointRenderer::defaultMarkersDrawLikeARectangleDelegate()
 {
+    QFETCH(QByteArray, fill);
+    QFETCH(QByteArray, border);
+    QFETCH(int, borderWidth);
     // Points at fractions of a pixel, overlapping markers, selected and not.
     Graph graph;
     QVERIFY(show(graph, "theme: GraphsTheme { theme: GraphsTheme.Theme.PlotaraGreen;"
-                        " borderColors: [\"#101010\"] }\n"
-                        "ScatterSeries { objectName: \"scatter\"; color: \"#c04040\" }"));
+                        " borderColors: [\"" + border + "\"]; borderWidth: "
+                        + QByteArray::number(borderWidth) + " }\n"
+                        "ScatterSeries { objectName: \"scatter\"; color: \"" + fill + "\" }"));
     auto *scatter = graph.find<QScatterSeries>("scatter");
     for (int i = 0; i < 40; ++i)
         scatter->append(0.3 + i * 0.2371, 5 + 3 * std::sin(i * 0.7) + i * 0.01);
