@@ -244,7 +244,6 @@ void PointRenderer::polishSeries(QAbstractSeries *abstractSeries)
     if (!series || !view || !view->theme())
         return;
     QXYSeriesPrivate *d = QXYSeriesPrivate::get(series);
-    const QXYSeriesPrivate::PointChanges changes = d->takePointChanges();
     SeriesRecord *record = findRecord(series);
     // An emptied series draws nothing; one that never had points gets no
     // record (and no colour) yet.
@@ -255,6 +254,9 @@ void PointRenderer::polishSeries(QAbstractSeries *abstractSeries)
     }
     if (width() <= 0 || height() <= 0)
         return;
+    // From here on the series is laid out (or hidden, which drops its path):
+    // what changed since the last layout is taken along.
+    const QXYSeriesPrivate::PointChanges changes = d->takePointChanges();
     if (!record)
         record = &createRecord(series);
     if (!series->isVisible()) {
@@ -285,6 +287,7 @@ void PointRenderer::hideDrawing(SeriesRecord &record)
         return;
     record.shown = false;
     record.path.clear();
+    record.flattened.clear();
     record.markers.clear();
     for (const QPointer<QQuickItem> &item : std::as_const(record.markerItems)) {
         if (item)

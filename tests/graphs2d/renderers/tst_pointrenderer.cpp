@@ -433,9 +433,9 @@ void tst_PointRenderer::animatedPointIsDrawnOnItsWay()
 void tst_PointRenderer::hiddenAndEmptiedSeriesDrawNothing()
 {
     Graph graph;
-    QVERIFY(show(graph, "LineSeries { objectName: \"line\"; width: 4; XYPoint { x: 1; y: 5.5 } XYPoint { x: 9; y: 5.5 } }\n"
+    QVERIFY(show(graph, "SplineSeries { objectName: \"line\"; width: 4; XYPoint { x: 1; y: 5.5 } XYPoint { x: 9; y: 5.5 } }\n"
                         "ScatterSeries { objectName: \"scatter\"; XYPoint { x: 5.5; y: 8.5 } }"));
-    auto *line = graph.find<QLineSeries>("line");
+    auto *line = graph.find<QSplineSeries>("line");
     auto *scatter = graph.find<QScatterSeries>("scatter");
     const QColor background = graph.view->theme()->plotAreaBackgroundColor();
     const QPointF onLine = pixelOf(QPointF(3.5, 5.5));
