@@ -243,17 +243,23 @@ void scatterWorkloads(double baselineMs)
     const double first = firstFrame<QScatterSeries>(scene, points, 7);
     PlotaraBenchmark::report("scatter 10,000, default markers: data + first frame", first, "ms");
 
-    QScatterSeries scatter;
-    scatter.replace(points);
-    scene.view->addSeries(&scatter);
-    scene.frame();
-    const double toggle = PlotaraBenchmark::medianMs(Runs, [&] {
-        scatter.setPointSelected(5000, !scatter.isPointSelected(5000));
+    // One point's selection toggled, then the next frame.
+    const auto toggleFrame = [&scene, &points](QQmlComponent *delegate) {
+        QScatterSeries scatter;
+        scatter.setPointDelegate(delegate);
+        scatter.replace(points);
+        scene.view->addSeries(&scatter);
         scene.frame();
-    });
+        const double ms = PlotaraBenchmark::medianMs(Runs, [&] {
+            scatter.setPointSelected(5000, !scatter.isPointSelected(5000));
+            scene.frame();
+        });
+        scene.view->removeSeries(&scatter);
+        return ms;
+    };
+    const double toggle = toggleFrame(nullptr);
     PlotaraBenchmark::report("scatter 10,000: one selection toggle + next frame", toggle, "ms");
     PlotaraBenchmark::report("  ratio to empty-view frame", toggle / baselineMs, "x");
-    scene.view->removeSeries(&scatter);
 
     // The same markers as Rectangle items, one per point.
     auto *rectangle = scene.view->property("rectangle").value<QQmlComponent *>();
@@ -263,20 +269,11 @@ void scatterWorkloads(double baselineMs)
                              "ms");
     PlotaraBenchmark::report("  ratio of default markers to Rectangle items", first / firstItems,
                              "x");
-    QScatterSeries items;
-    items.setPointDelegate(rectangle);
-    items.replace(points);
-    scene.view->addSeries(&items);
-    scene.frame();
-    const double toggleItems = PlotaraBenchmark::medianMs(Runs, [&] {
-        items.setPointSelected(5000, !items.isPointSelected(5000));
-        scene.frame();
-    });
+    const double toggleItems = toggleFrame(rectangle);
     PlotaraBenchmark::report("scatter 10,000, Rectangle delegate: one selection toggle", toggleItems,
                              "ms");
     PlotaraBenchmark::report("  ratio of default markers to Rectangle items", toggle / toggleItems,
                              "x");
-    scene.view->removeSeries(&items);
 }
 
 } // namespace

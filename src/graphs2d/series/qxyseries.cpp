@@ -289,10 +289,7 @@ void QXYSeries::replace(const QList<QPointF> &points)
     Q_D(QXYSeries);
     // The whole list is refused when any point is not finite; each such
     // point is reported.
-    const bool finite = std::all_of(points.cbegin(), points.cend(), [](QPointF point) {
-        return QXYSeriesPrivate::isFinite(point.x(), point.y());
-    });
-    if (!finite) {
+    if (!QXYSeriesPrivate::allFinite(points)) {
         for (QPointF point : points)
             d->isFiniteOrWarn(point);
         return;
