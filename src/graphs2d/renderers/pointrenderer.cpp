@@ -303,7 +303,11 @@ void PointRenderer::layoutLine(SeriesRecord &record, const QList<QPointF> &point
 {
     const QXYSeriesPrivate *d = QXYSeriesPrivate::get(record.series);
     const QXYSeriesStroke *stroke = d->stroke();
-    const LineStyle style = LineStyle::of(stroke->width, stroke->capStyle);
+    // A cap style the stroke does not know (a spline keeps any value) leaves
+    // the one drawn so far.
+    const Qt::PenCapStyle cap = stroke->capStyle;
+    const bool knownCap = cap == Qt::FlatCap || cap == Qt::SquareCap || cap == Qt::RoundCap;
+    const LineStyle style = LineStyle::of(stroke->width, knownCap ? cap : record.lineStyle.cap);
     const float guard = LinePath::guardOf(style.halfWidth);
     if (record.lineColor != record.colors.color) {
         record.lineColor = record.colors.color;

@@ -153,6 +153,19 @@ void tst_PointRenderer::lineDrawsInItsColourWhereTheMappingPutsIt()
         PLOTARA_COMPARE_PIXEL(image, onLine + QPointF(10, 0), theme->plotAreaBackgroundColor(), 2);
     }
     // The square caps reach half the width past the end points, no further.
+    // A cap style the renderer does not know keeps the one it drew.
+    if (line->width() > 2) {
+        auto *spline = new QSplineSeries(graph.view);
+        spline->setWidth(line->width());
+        spline->setCapStyle(Qt::PenCapStyle(Qt::RoundCap | 0x100));
+        spline->append(QPointF(1, 8.5));
+        spline->append(QPointF(3, 8.5));
+        graph.view->addSeries(spline);
+        const QImage capped = graph.window->grab();
+        const QPointF splineEnd = pixelOf(QPointF(3, 8.5));
+        PLOTARA_COMPARE_PIXEL(capped, splineEnd + QPointF(width / 2.0 - 0.5, -width / 2.0 + 0.5),
+                              graph.view->theme()->seriesColors().at(1), 2);
+    }
     const QPointF end = pixelOf(QPointF(9, 9));
     const QPointF along = QPointF(30, -22) / std::hypot(30, 22);
     PLOTARA_COMPARE_PIXEL(image, end + along * (width / 2.0 - 0.5), color, 2);
