@@ -90,6 +90,7 @@ private slots:
     void hoverFollowsSegmentsInEveryDirection_data();
     void hoverFollowsSegmentsInEveryDirection();
     void hoverOverScatterPoints();
+    void hoverStartsOnEnteringAndEndsOnLeavingTheView();
     void pressAndReleaseToggleSelection_data();
     void pressAndReleaseToggleSelection();
     void dragMovesADraggablePoint();
@@ -609,6 +610,27 @@ void tst_PointRenderer::hoverOverScatterPoints()
     QCOMPARE(moved.at(1).at(1).toPointF(), QPointF(nearPoint + QPoint(1, 0)));
     PlotaraTest::hover(graph.view, nearPoint + QPoint(20, 0));
     QCOMPARE(exit.size(), 1);
+}
+
+void tst_PointRenderer::hoverStartsOnEnteringAndEndsOnLeavingTheView()
+{
+    Graph graph;
+    QVERIFY(show(graph, "ScatterSeries { objectName: \"scatter\"; name: \"Dots\"; hoverable: true\n"
+                        " XYPoint { x: 9; y: 5 } }"));
+    auto *scatter = graph.find<QScatterSeries>("scatter");
+    QSignalSpy enter(scatter, &QXYSeries::hoverEnter);
+    QSignalSpy exit(scatter, &QXYSeries::hoverExit);
+    QSignalSpy viewExit(graph.view, &QGraphsView::hoverExit);
+
+    // The first event over the view is its hover enter, right on the point.
+    PlotaraTest::hover(graph.view, pixelOf(QPointF(9, 5)));
+    QCOMPARE(enter.size(), 1);
+    QCOMPARE(enter.at(0).at(2).toPointF(), QPointF(9, 5));
+
+    // Straight out of the window: the view's hover leave ends the hover.
+    PlotaraTest::hover(graph.view, QPointF(ViewSize.width() + 50, pixelOf(QPointF(9, 5)).y()));
+    QCOMPARE(exit.size(), 1);
+    QCOMPARE(viewExit.size(), 1);
 }
 
 void tst_PointRenderer::pressAndReleaseToggleSelection_data()
