@@ -15,15 +15,22 @@ endfunction()
 
 # Compiles GLSL sources of the calling folder to .qsb shader packages and packs
 # them into the Plotara library under PREFIX (e.g. /shaders), keeping the file
-# name: foo.frag becomes PREFIX/foo.frag.qsb.
+# name: foo.frag becomes PREFIX/foo.frag.qsb. BATCHABLE adds the vertex shader
+# variant that the scene graph's batching renderer needs for the materials of
+# geometry nodes (shader effects do without).
 function(plotara_add_shaders name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "PREFIX" "FILES")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "BATCHABLE" "PREFIX" "FILES")
     if(NOT arg_FILES)
         return()
+    endif()
+    set(batchable)
+    if(arg_BATCHABLE)
+        set(batchable BATCHABLE)
     endif()
     # GLSL 100es/120/150 for OpenGL (ES), plus SPIR-V, HLSL and MSL so the same
     # packages work on every scene-graph backend.
     qt_add_shaders(Plotara "${name}"
+        ${batchable}
         PREFIX "${arg_PREFIX}"
         BASE "${CMAKE_CURRENT_SOURCE_DIR}"
         GLSL "100es,120,150"

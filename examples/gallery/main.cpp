@@ -8,6 +8,7 @@
 // an OpenGL context that the offscreen platform cannot give.
 
 #include "galleryrenderer.h"
+#include "gallerytablemodel.h"
 
 #include <QtCore/qcommandlineparser.h>
 #include <QtCore/qdir.h>
@@ -15,6 +16,7 @@
 #include <QtCore/qstandardpaths.h>
 #include <QtGui/qguiapplication.h>
 #include <QtGui/qsurfaceformat.h>
+#include <QtQml/qqml.h>
 #include <QtQml/qqmlapplicationengine.h>
 #include <QtQuick3D/qquick3d.h>
 
@@ -87,6 +89,8 @@ int main(int argc, char **argv)
     Q_UNUSED(registerPlotara);
 
     QGuiApplication app(argc, argv);
+    // The table that pages driving graphs from an item model edit.
+    qmlRegisterType<GalleryTableModel>("PlotaraGallery", 1, 0, "GalleryTableModel");
     QGuiApplication::setApplicationName(QStringLiteral("Plotara gallery"));
     QSurfaceFormat::setDefaultFormat(QQuick3D::idealSurfaceFormat());
 

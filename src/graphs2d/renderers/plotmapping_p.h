@@ -8,8 +8,13 @@
 // This file is not part of the Plotara API. It exists for the implementation
 // of the library and may change from version to version without notice.
 
+#include <plotaraglobal.h>
+
 #include <QtCore/qpoint.h>
 #include <QtCore/qrect.h>
+#include <QtCore/qsize.h>
+
+class QGraphsView;
 
 // How data values map to pixels of a view's plot area: px = ax * x + bx and
 // py = ay * y + by. The minimum of each axis lies on the left or bottom edge
@@ -43,6 +48,10 @@ struct PlotMapping
         return m;
     }
 
+    // The mapping of a view's plot area now, for a renderer of the given
+    // size: from the view's margins and the axes' ranges of the last layout.
+    Q_PLOTARA_PRIVATE_EXPORT static PlotMapping ofView(const QGraphsView *view, QSizeF size);
+
     static double scaleOf(double min, double max, double range)
     {
         const double k = range > 0 ? 1 / range : NoRangeScale;
@@ -55,6 +64,7 @@ struct PlotMapping
     // The data value at a pixel; an axis that maps everything to one pixel
     // (a plot without width or height) gives its minimum.
     double unmapX(double px) const { return ax != 0 ? (px - bx) / ax : -bx; }
+    double unmapY(double py) const { return ay != 0 ? (py - by) / ay : -by; }
 
     friend bool operator==(const PlotMapping &a, const PlotMapping &b)
     {

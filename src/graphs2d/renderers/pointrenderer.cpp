@@ -210,22 +210,7 @@ void PointRenderer::setReducesPaths(bool reduces)
 
 PlotMapping PointRenderer::currentMapping() const
 {
-    using Side = AxisRenderer::Side;
-    const QGraphsView *view = graph();
-    if (!view)
-        return {};
-    const AxisRenderer *axes = QGraphsViewPrivate::get(view)->axisRenderer;
-    // Without axes the numbers of a side that never had an axis apply.
-    const AxisRenderer::AxisValues x = axes ? axes->axisValues(Side::Horizontal)
-                                            : AxisRenderer::AxisValues();
-    const AxisRenderer::AxisValues y = axes ? axes->axisValues(Side::Vertical)
-                                            : AxisRenderer::AxisValues();
-    const qreal bandWidth = axes ? AxisRenderer::AxisBandWidth : 0;
-    const qreal bandHeight = axes ? AxisRenderer::AxisBandHeight : 0;
-    const QRectF plot(view->marginLeft() + bandWidth, view->marginTop(),
-                      width() - view->marginLeft() - view->marginRight() - bandWidth,
-                      height() - view->marginTop() - view->marginBottom() - bandHeight);
-    return PlotMapping::make(plot, x.min, x.max, x.range, y.min, y.max, y.range);
+    return PlotMapping::ofView(graph(), size());
 }
 
 const QList<QPointF> &PointRenderer::drawnPoints(const SeriesRecord &record) const
@@ -244,7 +229,6 @@ void PointRenderer::polishSeries(QAbstractSeries *abstractSeries)
     if (!series || !view || !view->theme())
         return;
     QXYSeriesPrivate *d = QXYSeriesPrivate::get(series);
-    const QXYSeriesPrivate::PointChanges changes = d->takePointChanges();
     SeriesRecord *record = findRecord(series);
     // An emptied series draws nothing; one that never had points gets no
     // record (and no colour) yet.
@@ -255,6 +239,9 @@ void PointRenderer::polishSeries(QAbstractSeries *abstractSeries)
     }
     if (width() <= 0 || height() <= 0)
         return;
+    // From here on the series is laid out (or hidden, which drops its path):
+    // what changed since the last layout is taken along.
+    const QXYSeriesPrivate::PointChanges changes = d->takePointChanges();
     if (!record)
         record = &createRecord(series);
     if (!series->isVisible()) {
@@ -285,6 +272,7 @@ void PointRenderer::hideDrawing(SeriesRecord &record)
         return;
     record.shown = false;
     record.path.clear();
+    record.flattened.clear();
     record.markers.clear();
     for (const QPointer<QQuickItem> &item : std::as_const(record.markerItems)) {
         if (item)
@@ -300,8 +288,12 @@ void PointRenderer::layoutLine(SeriesRecord &record, const QList<QPointF> &point
 {
     const QXYSeriesPrivate *d = QXYSeriesPrivate::get(record.series);
     const QXYSeriesStroke *stroke = d->stroke();
-    const LineStyle style = LineStyle::of(stroke->width, stroke->capStyle);
-    const float guard = style.halfWidth + 2;
+    // A cap style the stroke does not know (a spline keeps any value) leaves
+    // the one drawn so far.
+    const Qt::PenCapStyle cap = stroke->capStyle;
+    const bool knownCap = cap == Qt::FlatCap || cap == Qt::SquareCap || cap == Qt::RoundCap;
+    const LineStyle style = LineStyle::of(stroke->width, knownCap ? cap : record.lineStyle.cap);
+    const float guard = LinePath::guardOf(style.halfWidth);
     if (record.lineColor != record.colors.color) {
         record.lineColor = record.colors.color;
         record.dirty |= Dirty::LineColor;
@@ -624,6 +616,9 @@ bool PointRenderer::handleMouseMove(QMouseEvent *event)
     if (!(plotWidth > 0) || !(plotHeight > 0))
         return false;
     const QPoint position = event->position().toPoint();
+    // A move within the pressed pixel moves nothing.
+    if (position == m_press.position)
+        return false;
     const float dx = float(position.x() - m_press.position.x()) / float(plotWidth);
     const float dy = float(m_press.position.y() - position.y()) / float(plotHeight);
     const QPointF moved(m_press.value.x() + dx / mapping.kx, m_press.value.y() + dy / mapping.ky);
@@ -850,12 +845,12 @@ QSGNode *PointRenderer::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *d
             record.markerNode = new MarkerNode;
             root->insertChildNodeAfter(record.markerNode, previousMarkers);
             record.markerNode->setStyle(record.markerStyle);
-            record.markerNode->setMarkers(record.markers, float(MarkerSize));
+            record.markerNode->setMarkers(record.markers);
         } else if (drawsMarkers) {
             if (dirty.testFlag(Dirty::MarkerStyle))
                 record.markerNode->setStyle(record.markerStyle);
-            if (dirty.testFlag(Dirty::Markers))
-                record.markerNode->setMarkers(record.markers, float(MarkerSize));
+            if (dirty & (Dirty::Markers | Dirty::MarkerStyle))
+                record.markerNode->setMarkers(record.markers);
             else if (dirty.testFlag(Dirty::MarkerSelection))
                 record.markerNode->setSelected(record.markers, record.changedSelection);
         } else if (record.markerNode) {

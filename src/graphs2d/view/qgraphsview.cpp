@@ -4,7 +4,10 @@
 #include <qabstractaxis.h>
 #include <qabstractseries.h>
 #include <qgraphstheme.h>
+#include <arearenderer_p.h>
 #include <axisrenderer_p.h>
+#include <barsrenderer_p.h>
+#include <pierenderer_p.h>
 #include <pointrenderer_p.h>
 #include <seriesrenderer_p.h>
 
@@ -57,12 +60,14 @@ namespace {
 SeriesRenderer *createSeriesRenderer(QGraphsViewPrivate::RendererKind kind, QGraphsView *view)
 {
     switch (kind) {
+    case QGraphsViewPrivate::RendererKind::Bars:
+        return new BarsRenderer(view);
     case QGraphsViewPrivate::RendererKind::Point:
         return new PointRenderer(view);
-    case QGraphsViewPrivate::RendererKind::Bars:
     case QGraphsViewPrivate::RendererKind::Pie:
+        return new PieRenderer(view);
     case QGraphsViewPrivate::RendererKind::Area:
-        break;
+        return new AreaRenderer(view);
     }
     return nullptr;
 }
@@ -767,6 +772,26 @@ void QGraphsView::mouseMoveEvent(QMouseEvent *event)
 void QGraphsView::mouseReleaseEvent(QMouseEvent *event)
 {
     d_func()->offerToPointRenderer(event, &SeriesRenderer::handleMouseRelease);
+}
+
+// The first position of the pointer over the view is a hover enter: it is
+// offered like every later move, so a series under it is hovered at once.
+void QGraphsView::hoverEnterEvent(QHoverEvent *event)
+{
+    hoverMoveEvent(event);
+}
+
+// A pointer that leaves the view hovers nothing any more: the renderers see
+// it as a move to a point outside every series, so hovered series exit.
+void QGraphsView::hoverLeaveEvent(QHoverEvent *event)
+{
+    QPointF position = event->position();
+    if (contains(position))
+        position = QPointF(-1, -1);
+    QHoverEvent outside(QEvent::HoverMove, position, event->globalPosition(), event->oldPosF(),
+                        event->modifiers(), event->pointingDevice());
+    hoverMoveEvent(&outside);
+    event->setAccepted(outside.isAccepted());
 }
 
 void QGraphsView::hoverMoveEvent(QHoverEvent *event)
