@@ -952,8 +952,11 @@ void QQuickGraphsItem::updateCamera()
     if (d->orthoProjection) {
         const float zoom = QGraphsCameraState::usableZoom(camera.zoomLevel);
         const float magnification = float(qMin(width(), height() * 1.6)) / 640.0f * zoom;
-        d->orthoCamera->setHorizontalMagnification(magnification);
-        d->orthoCamera->setVerticalMagnification(magnification);
+        // Before the item has a size there is nothing to magnify.
+        if (magnification > 0.0f) {
+            d->orthoCamera->setHorizontalMagnification(magnification);
+            d->orthoCamera->setVerticalMagnification(magnification);
+        }
     }
 }
 
