@@ -8,6 +8,8 @@
 // an OpenGL context that the offscreen platform cannot give.
 
 #include "galleryrenderer.h"
+#include "axesbox3d.h"
+#include "gallerytablemodel.h"
 
 #include <QtCore/qcommandlineparser.h>
 #include <QtCore/qdir.h>
@@ -15,6 +17,7 @@
 #include <QtCore/qstandardpaths.h>
 #include <QtGui/qguiapplication.h>
 #include <QtGui/qsurfaceformat.h>
+#include <QtQml/qqml.h>
 #include <QtQml/qqmlapplicationengine.h>
 #include <QtQuick3D/qquick3d.h>
 
@@ -87,6 +90,9 @@ int main(int argc, char **argv)
     Q_UNUSED(registerPlotara);
 
     QGuiApplication app(argc, argv);
+    // The table that pages driving graphs from an item model edit.
+    qmlRegisterType<GalleryTableModel>("PlotaraGallery", 1, 0, "GalleryTableModel");
+    qmlRegisterType<AxesBox3D>("PlotaraGallery", 1, 0, "AxesBox3D");
     QGuiApplication::setApplicationName(QStringLiteral("Plotara gallery"));
     QSurfaceFormat::setDefaultFormat(QQuick3D::idealSurfaceFormat());
 

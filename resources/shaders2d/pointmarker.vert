@@ -1,6 +1,6 @@
 #version 440
 
-// The default point markers: one quad per marker, with the position of each
+// The default point markers: one quad per marker, with the place of each
 // corner within its marker.
 
 layout(location = 0) in vec4 position;
@@ -18,6 +18,7 @@ layout(std140, binding = 0) uniform buf {
     float qt_Opacity;
     float borderWidth;
     float size;
+    float rowsAlongRaster;
 };
 
 out gl_PerVertex { vec4 gl_Position; };

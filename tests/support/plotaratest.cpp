@@ -45,7 +45,16 @@ QmlWindow::QmlWindow(const QByteArray &qml, QSize size)
     m_view->show();
 }
 
-QmlWindow::~QmlWindow() = default;
+QmlWindow::~QmlWindow()
+{
+    // Stop rendering before the scene goes: under the threaded loop Qt 6.4
+    // frees Quick 3D material data on the GUI thread while a frame may still
+    // be drawing it.
+    if (m_view && m_view->isVisible()) {
+        m_view->hide();
+        QCoreApplication::processEvents();
+    }
+}
 
 QQuickItem *QmlWindow::rootObject() const
 {

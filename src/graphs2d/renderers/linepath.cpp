@@ -4,48 +4,53 @@
 
 namespace {
 
-// The points of one pixel column as they arrive, reduced to the four that
-// draw it.
+// One pixel column of consecutive points as they arrive, reduced to those
+// that draw it: the first and the last, the lowest and the highest, each with
+// the points beside it in the column, so that the stroke's joins and caps at
+// these points are built from the very segments that meet there. Only
+// indices are kept; neighbours are the indices beside them.
 struct Column
 {
-    struct Entry
-    {
-        float x;
-        float y;
-        qsizetype index;
-    };
-    Entry first;
-    Entry last;
-    Entry low;
-    Entry high;
-    qint32 column;
+    qsizetype first;
+    qsizetype last;
+    qsizetype low;
+    qsizetype high;
+    float lowY;
+    float highY;
+    qint32 key;
 
-    void start(qsizetype index, float x, float y, qint32 key)
+    void start(qsizetype index, float y, qint32 column)
     {
-        first = last = low = high = { x, y, index };
-        column = key;
+        first = last = low = high = index;
+        lowY = highY = y;
+        key = column;
     }
-    void add(qsizetype index, float x, float y)
+    void add(qsizetype index, float y)
     {
-        last = { x, y, index };
+        last = index;
         // Pixel rows grow downwards: the lowest value has the largest y.
-        if (y < high.y)
-            high = last;
-        if (y > low.y)
-            low = last;
+        if (y < highY) {
+            highY = y;
+            high = index;
+        }
+        if (y > lowY) {
+            lowY = y;
+            low = index;
+        }
     }
-    void flush(std::vector<PathPoint> &out) const
+    template <typename PixelAt>
+    void flush(PixelAt pixelAt, std::vector<PathPoint> &out) const
     {
-        const auto push = [&](const Entry &e) { out.push_back({ e.x, e.y, column, e.index }); };
-        push(first);
-        const Entry &a = low.index < high.index ? low : high;
-        const Entry &b = low.index < high.index ? high : low;
-        if (a.index != first.index && a.index != last.index)
-            push(a);
-        if (b.index != a.index && b.index != first.index && b.index != last.index)
-            push(b);
-        if (last.index != first.index)
-            push(last);
+        qsizetype kept[10] = { first, first + 1, low - 1, low, low + 1,
+                               high - 1, high, high + 1, last - 1, last };
+        for (qsizetype &index : kept)
+            index = qBound(first, index, last);
+        std::sort(std::begin(kept), std::end(kept));
+        const qsizetype *end = std::unique(std::begin(kept), std::end(kept));
+        for (const qsizetype *index = kept; index != end; ++index) {
+            const QPointF p = pixelAt(*index);
+            out.push_back({ float(p.x()), float(p.y()), key, *index });
+        }
     }
 };
 
@@ -56,6 +61,9 @@ void LinePath::setBounds(const QRectF &plot, float guard)
     m_guard = guard;
     m_left = float(plot.left()) - guard;
     m_right = float(plot.right()) + guard;
+    // A stroke wider than a pixel reaches into the next columns, where the
+    // shape of the path inside a column shows: finer columns keep it.
+    m_columnsPerPixel = qBound(1.0f, std::ceil(2 * (guard - GuardMargin)), 8.0f);
 }
 
 template <typename PixelAt>
@@ -74,21 +82,20 @@ void LinePath::appendColumns(PixelAt pixelAt, qsizetype from, qsizetype to,
     Column column;
     {
         const QPointF p = pixelAt(from);
-        column.start(from, float(p.x()), float(p.y()), columnOf(float(p.x())));
+        column.start(from, float(p.y()), columnOf(float(p.x())));
     }
     for (qsizetype i = from + 1; i < to; ++i) {
         const QPointF p = pixelAt(i);
-        const float x = float(p.x());
-        const float y = float(p.y());
-        const qint32 key = columnOf(x);
-        if (key == column.column) {
-            column.add(i, x, y);
+        const qint32 key = columnOf(float(p.x()));
+        const auto y = float(p.y());
+        if (key == column.key) {
+            column.add(i, y);
         } else {
-            column.flush(out);
-            column.start(i, x, y, key);
+            column.flush(pixelAt, out);
+            column.start(i, y, key);
         }
     }
-    column.flush(out);
+    column.flush(pixelAt, out);
 }
 
 void LinePath::appendMapped(const QPointF *points, qsizetype from, qsizetype to,

@@ -30,13 +30,16 @@ struct PathPoint
 
 // The polyline that draws a series through its points, in pixels, reduced
 // so that it draws the same pixels with far fewer segments: consecutive
-// points that fall into one pixel column become at most four (the first,
-// the lowest and the highest, in their order, and the last). The path
-// between them stays inside the column, so its stroke covers the column
-// from the lowest to the highest point as before, and the first and last
-// keep the segments that enter and leave it. Points far enough left or
-// right of the plot area count as one column on each side: the segments
-// between them cannot reach the plot area.
+// points that fall into one pixel column become at most ten (the first,
+// the lowest, the highest and the last, each with its neighbours in the
+// column, in their order). The path between them stays inside the column,
+// so its stroke covers the column from the lowest to the highest point as
+// before, and the joins and caps at the kept points are built from the same
+// segments as without reduction. A stroke wider than a pixel reaches into
+// the neighbouring columns, where the shape of the path inside a column
+// matters: its columns are narrower (up to eight per pixel for wide lines).
+// Points far enough left or right of the plot area count as one column on
+// each side: the segments between them cannot reach the plot area.
 //
 // The path is kept from one layout to the next: appended points extend it
 // from the last column on, and points removed at the front take away its
@@ -44,9 +47,14 @@ struct PathPoint
 class Q_PLOTARA_PRIVATE_EXPORT LinePath
 {
 public:
-    // Builds the path of count points afresh. guard is how far past the plot
-    // area's left and right edges a point still gets a column of its own (at
-    // least the stroke's half width).
+    // The guard of a stroke: its half width plus this.
+    static constexpr float GuardMargin = 2;
+    static float guardOf(float halfWidth) { return halfWidth + GuardMargin; }
+
+    // Builds the path of count points afresh. guard (guardOf the stroke's
+    // half width) is how far past the plot area's left and right edges a
+    // point still gets a column of its own; a stroke wider than a pixel
+    // makes the columns narrower.
     void rebuild(const QPointF *points, qsizetype count, const PlotMapping &mapping, float guard);
     // Brings the path up to date after the points changed: the first
     // removedFromFront points went away, then unchangedPrefix points stayed
@@ -79,7 +87,10 @@ private:
             return LeftOutside;
         if (px > m_right)
             return RightOutside;
-        return qint32(std::floor(px));
+        // floor() without a call into the maths library.
+        const float column = px * m_columnsPerPixel;
+        const auto truncated = qint32(column);
+        return truncated - qint32(column < float(truncated));
     }
 
     // Appends the reduced columns of points [from, to); pixelAt(i) gives the
@@ -99,6 +110,7 @@ private:
     float m_guard = 0;
     float m_left = 0;
     float m_right = 0;
+    float m_columnsPerPixel = 1;
     qsizetype m_sourceCount = 0;
     bool m_valid = false;
     bool m_reduced = true;

@@ -1,6 +1,7 @@
 #include "pointnodes_p.h"
 
 #include <QtGui/qmatrix4x4.h>
+#include <QtGui/private/qrhi_p.h>
 
 #include <algorithm>
 #include <cstring>
@@ -25,6 +26,9 @@ LineNode::LineNode()
     m_geometry.setDrawingMode(QSGGeometry::DrawTriangles);
     m_geometry.setVertexDataPattern(QSGGeometry::DynamicPattern);
     setGeometry(&m_geometry);
+    // Drawn on its own: merging copies every vertex into a shared buffer
+    // whose 16-bit indices reach only 65,536 of them.
+    m_material.setFlag(QSGMaterial::RequiresFullMatrix);
     setMaterial(&m_material);
 }
 
@@ -49,11 +53,12 @@ void LineNode::setPath(const std::vector<PathPoint> &path, LineStyle style)
 
 namespace {
 
+// A corner of a marker: its pixel, its place within the marker (in pixels
+// from the marker's top left) and whether the marker's point is selected.
 struct MarkerVertex
 {
     float x;
     float y;
-    // The fragment's place within the marker, in pixels from its top left.
     float u;
     float v;
     float selected;
@@ -74,8 +79,8 @@ public:
     bool updateUniformData(RenderState &state, QSGMaterial *newMaterial,
                            QSGMaterial *oldMaterial) override
     {
-        // The uniform block: matrix, three colours, opacity, border width
-        // and marker size (std140).
+        // The uniform block (std140): matrix, three colours, opacity, border
+        // width, marker size and which way item rows run in the raster.
         QByteArray *buffer = state.uniformData();
         Q_ASSERT(buffer->size() >= 128);
         char *data = buffer->data();
@@ -83,6 +88,15 @@ public:
         if (state.isMatrixDirty()) {
             const QMatrix4x4 matrix = state.combinedMatrix();
             std::memcpy(data, matrix.constData(), 64);
+            // A pixel centre on an edge belongs to the triangle whose edge is
+            // at the top or left in raster order, as the rasterizer decides
+            // for a Rectangle's border and fill. Rows of the raster run with
+            // item rows unless the matrix or the framebuffer turns them over.
+            QRhi *rhi = state.rhi();
+            const bool ndcAlongRaster = !rhi || rhi->isYUpInNDC() == rhi->isYUpInFramebuffer();
+            const bool itemAlongNdc = matrix(1, 1) > 0;
+            const float rowsAlongRaster = ndcAlongRaster == itemAlongNdc ? 1.0f : 0.0f;
+            std::memcpy(data + 124, &rowsAlongRaster, sizeof(float));
             changed = true;
         }
         const auto *material = static_cast<const MarkerMaterial *>(newMaterial);
@@ -108,11 +122,12 @@ public:
 
 } // namespace
 
-MarkerMaterial::MarkerMaterial()
+MarkerMaterial::MarkerMaterial() = default;
+
+bool MarkerMaterial::isOpaque() const
 {
-    // Blended, so that markers draw in point order where they overlap (the
-    // opaque pass would let the first one win).
-    setFlag(Blending);
+    return style.fill.alpha() == 255 && style.selectedFill.alpha() == 255
+            && (style.border.alpha() == 255 || style.borderWidth == 0);
 }
 
 QSGMaterialType *MarkerMaterial::type() const
@@ -170,17 +185,31 @@ void MarkerNode::setStyle(const MarkerStyle &style)
     if (m_material.style == style)
         return;
     m_material.style = style;
+    m_material.setFlag(QSGMaterial::Blending, !m_material.isOpaque());
     markDirty(DirtyMaterial);
 }
 
-void MarkerNode::setMarkers(const std::vector<MarkerInstance> &markers, float size)
+qsizetype MarkerNode::slotOf(qsizetype marker, qsizetype count) const
 {
+    // Where they overlap, the opaque pass keeps what a node drew first, the
+    // blended one what it drew last: opaque markers go in reverse order.
+    return m_material.isOpaque() ? count - 1 - marker : marker;
+}
+
+void MarkerNode::setMarkers(const std::vector<MarkerInstance> &markers)
+{
+    const float size = m_material.style.size;
     const auto count = qsizetype(markers.size());
     GrowingGeometry::reserve(&m_geometry, count * VerticesPerMarker, count * IndicesPerMarker);
-    auto *vertex = static_cast<MarkerVertex *>(m_geometry.vertexData());
+    auto *vertices = static_cast<MarkerVertex *>(m_geometry.vertexData());
     quint32 *index = m_geometry.indexDataAsUInt();
-    quint32 first = 0;
-    for (const MarkerInstance &marker : markers) {
+    for (quint32 first = 0; first < quint32(count) * VerticesPerMarker; first += VerticesPerMarker) {
+        for (quint32 corner : { 0u, 1u, 2u, 1u, 3u, 2u })
+            *index++ = first + corner;
+    }
+    for (qsizetype i = 0; i < count; ++i) {
+        const MarkerInstance &marker = markers[size_t(i)];
+        MarkerVertex *vertex = vertices + slotOf(i, count) * VerticesPerMarker;
         const float left = marker.x;
         const float top = marker.y;
         const float right = left + size;
@@ -190,9 +219,6 @@ void MarkerNode::setMarkers(const std::vector<MarkerInstance> &markers, float si
         *vertex++ = { right, top, size, 0, selected };
         *vertex++ = { left, bottom, 0, size, selected };
         *vertex++ = { right, bottom, size, size, selected };
-        for (quint32 corner : { 0u, 1u, 2u, 1u, 3u, 2u })
-            *index++ = first + corner;
-        first += VerticesPerMarker;
     }
     // What the storage holds beyond the markers draws nothing.
     std::fill(index, m_geometry.indexDataAsUInt() + m_geometry.indexCount(), 0u);
@@ -203,14 +229,15 @@ void MarkerNode::setSelected(const std::vector<MarkerInstance> &markers,
                              const std::vector<qsizetype> &changed)
 {
     auto *vertices = static_cast<MarkerVertex *>(m_geometry.vertexData());
+    const auto count = qsizetype(markers.size());
     const qsizetype capacity = m_geometry.vertexCount() / VerticesPerMarker;
     for (qsizetype marker : changed) {
-        if (marker < 0 || marker >= capacity || marker >= qsizetype(markers.size()))
+        if (marker < 0 || marker >= count || count > capacity)
             continue;
         const float selected = markers[size_t(marker)].selected ? 1.0f : 0.0f;
-        MarkerVertex *quad = vertices + marker * VerticesPerMarker;
+        MarkerVertex *corners = vertices + slotOf(marker, count) * VerticesPerMarker;
         for (int corner = 0; corner < VerticesPerMarker; ++corner)
-            quad[corner].selected = selected;
+            corners[corner].selected = selected;
     }
     markDirty(DirtyGeometry);
 }

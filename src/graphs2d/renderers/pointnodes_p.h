@@ -84,20 +84,24 @@ public:
     QSGMaterialType *type() const override;
     QSGMaterialShader *createShader(QSGRendererInterface::RenderMode renderMode) const override;
     int compare(const QSGMaterial *other) const override;
+    // Whether every colour it draws is opaque; otherwise it blends.
+    bool isOpaque() const;
 
     MarkerStyle style;
 };
 
 // All default markers of one series in one geometry: a quad per marker whose
-// fragments take the border colour within the border width of its edges.
-// Markers draw in point order, later ones over earlier ones.
+// fragments take the border colour within the border width of its edges,
+// the pixels a Rectangle with that border would give its border. Later
+// markers draw over earlier ones.
 class Q_PLOTARA_PRIVATE_EXPORT MarkerNode : public QSGGeometryNode
 {
 public:
     MarkerNode();
 
+    // The size shapes the markers: set the style first.
     void setStyle(const MarkerStyle &style);
-    void setMarkers(const std::vector<MarkerInstance> &markers, float size);
+    void setMarkers(const std::vector<MarkerInstance> &markers);
     // Rewrites the selection of the listed markers only.
     void setSelected(const std::vector<MarkerInstance> &markers,
                      const std::vector<qsizetype> &changed);
@@ -105,6 +109,9 @@ public:
     static const QSGGeometry::AttributeSet &attributes();
 
 private:
+    // The place of a marker in the geometry.
+    qsizetype slotOf(qsizetype marker, qsizetype count) const;
+
     QSGGeometry m_geometry;
     MarkerMaterial m_material;
 };

@@ -196,7 +196,7 @@ void PointRenderer::forgetSeries(QAbstractSeries *series)
         m_records.erase(it);
         break;
     }
-    if (m_press.series == series)
+    if (m_press.key == series)
         m_press = Press();
     update();
 }
@@ -229,7 +229,6 @@ void PointRenderer::polishSeries(QAbstractSeries *abstractSeries)
     if (!series || !view || !view->theme())
         return;
     QXYSeriesPrivate *d = QXYSeriesPrivate::get(series);
-    const QXYSeriesPrivate::PointChanges changes = d->takePointChanges();
     SeriesRecord *record = findRecord(series);
     // An emptied series draws nothing; one that never had points gets no
     // record (and no colour) yet.
@@ -240,6 +239,9 @@ void PointRenderer::polishSeries(QAbstractSeries *abstractSeries)
     }
     if (width() <= 0 || height() <= 0)
         return;
+    // From here on the series is laid out (or hidden, which drops its path):
+    // what changed since the last layout is taken along.
+    const QXYSeriesPrivate::PointChanges changes = d->takePointChanges();
     if (!record)
         record = &createRecord(series);
     if (!series->isVisible()) {
@@ -270,6 +272,7 @@ void PointRenderer::hideDrawing(SeriesRecord &record)
         return;
     record.shown = false;
     record.path.clear();
+    record.flattened.clear();
     record.markers.clear();
     for (const QPointer<QQuickItem> &item : std::as_const(record.markerItems)) {
         if (item)
@@ -285,8 +288,12 @@ void PointRenderer::layoutLine(SeriesRecord &record, const QList<QPointF> &point
 {
     const QXYSeriesPrivate *d = QXYSeriesPrivate::get(record.series);
     const QXYSeriesStroke *stroke = d->stroke();
-    const LineStyle style = LineStyle::of(stroke->width, stroke->capStyle);
-    const float guard = style.halfWidth + 2;
+    // A cap style the stroke does not know (a spline keeps any value) leaves
+    // the one drawn so far.
+    const Qt::PenCapStyle cap = stroke->capStyle;
+    const bool knownCap = cap == Qt::FlatCap || cap == Qt::SquareCap || cap == Qt::RoundCap;
+    const LineStyle style = LineStyle::of(stroke->width, knownCap ? cap : record.lineStyle.cap);
+    const float guard = LinePath::guardOf(style.halfWidth);
     if (record.lineColor != record.colors.color) {
         record.lineColor = record.colors.color;
         record.dirty |= Dirty::LineColor;
@@ -586,7 +593,8 @@ bool PointRenderer::handleMousePress(QMouseEvent *event)
                        [&](qsizetype index, const QRectF &rect) {
                            if (!rect.contains(position))
                                return;
-                           m_press = { series, index, series->at(index), position, true, false };
+                           m_press = { series, series, index, series->at(index), position, true,
+                                       false };
                            hit = true;
                        });
     }
@@ -609,6 +617,9 @@ bool PointRenderer::handleMouseMove(QMouseEvent *event)
     if (!(plotWidth > 0) || !(plotHeight > 0))
         return false;
     const QPoint position = event->position().toPoint();
+    // A move within the pressed pixel moves nothing.
+    if (position == m_press.position)
+        return false;
     const float dx = float(position.x() - m_press.position.x()) / float(plotWidth);
     const float dy = float(m_press.position.y() - position.y()) / float(plotHeight);
     const QPointF moved(m_press.value.x() + dx / mapping.kx, m_press.value.y() + dy / mapping.ky);
@@ -835,12 +846,12 @@ QSGNode *PointRenderer::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *d
             record.markerNode = new MarkerNode;
             root->insertChildNodeAfter(record.markerNode, previousMarkers);
             record.markerNode->setStyle(record.markerStyle);
-            record.markerNode->setMarkers(record.markers, float(MarkerSize));
+            record.markerNode->setMarkers(record.markers);
         } else if (drawsMarkers) {
             if (dirty.testFlag(Dirty::MarkerStyle))
                 record.markerNode->setStyle(record.markerStyle);
-            if (dirty.testFlag(Dirty::Markers))
-                record.markerNode->setMarkers(record.markers, float(MarkerSize));
+            if (dirty & (Dirty::Markers | Dirty::MarkerStyle))
+                record.markerNode->setMarkers(record.markers);
             else if (dirty.testFlag(Dirty::MarkerSelection))
                 record.markerNode->setSelected(record.markers, record.changedSelection);
         } else if (record.markerNode) {

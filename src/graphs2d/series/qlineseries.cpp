@@ -28,11 +28,7 @@ qreal QLineSeries::width() const
 
 void QLineSeries::setWidth(qreal newWidth)
 {
-    Q_D(QLineSeries);
-    if (!d->lineStroke.setWidth(newWidth))
-        return;
-    emit widthChanged();
-    emit update();
+    d_func()->lineStroke.setWidth(this, newWidth);
 }
 
 Qt::PenCapStyle QLineSeries::capStyle() const
@@ -42,11 +38,7 @@ Qt::PenCapStyle QLineSeries::capStyle() const
 
 void QLineSeries::setCapStyle(Qt::PenCapStyle newCapStyle)
 {
-    Q_D(QLineSeries);
     if ((newCapStyle & ~Qt::MPenCapStyle) != 0)
         newCapStyle = Qt::SquareCap;
-    if (!d->lineStroke.setCapStyle(newCapStyle))
-        return;
-    emit capStyleChanged();
-    emit update();
+    d_func()->lineStroke.setCapStyle(this, newCapStyle);
 }

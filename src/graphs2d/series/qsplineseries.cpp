@@ -82,11 +82,7 @@ qreal QSplineSeries::width() const
 
 void QSplineSeries::setWidth(qreal newWidth)
 {
-    Q_D(QSplineSeries);
-    if (!d->lineStroke.setWidth(newWidth))
-        return;
-    emit widthChanged();
-    emit update();
+    d_func()->lineStroke.setWidth(this, newWidth);
 }
 
 Qt::PenCapStyle QSplineSeries::capStyle() const
@@ -96,11 +92,12 @@ Qt::PenCapStyle QSplineSeries::capStyle() const
 
 void QSplineSeries::setCapStyle(Qt::PenCapStyle newCapStyle)
 {
-    Q_D(QSplineSeries);
-    if (!d->lineStroke.setCapStyle(newCapStyle))
-        return;
-    emit capStyleChanged();
-    emit update();
+    // Values the renderer does not know are kept as given, but a
+    // Qt::PenCapStyle cannot hold bits past its own (6-bit) range without
+    // undefined behaviour: such a value becomes the default cap.
+    if ((newCapStyle & ~0x3f) != 0)
+        newCapStyle = Qt::SquareCap;
+    d_func()->lineStroke.setCapStyle(this, newCapStyle);
 }
 
 QList<QPointF> &QSplineSeries::getControlPoints()

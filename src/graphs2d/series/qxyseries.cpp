@@ -245,7 +245,6 @@ bool QXYSeriesPrivate::appendPoint(QPointF point)
 void QXYSeries::append(const QList<QPointF> &points)
 {
     Q_D(QXYSeries);
-    d->points.reserve(d->points.size() + points.size());
     bool appended = false;
     for (QPointF point : points)
         appended = d->appendPoint(point) || appended;
@@ -290,11 +289,11 @@ void QXYSeries::replace(const QList<QPointF> &points)
     Q_D(QXYSeries);
     // The whole list is refused when any point is not finite; each such
     // point is reported.
-    bool finite = true;
-    for (QPointF point : points)
-        finite = d->isFiniteOrWarn(point) && finite;
-    if (!finite)
+    if (!QXYSeriesPrivate::allFinite(points)) {
+        for (QPointF point : points)
+            d->isFiniteOrWarn(point);
         return;
+    }
     d->finishTransition();
     const qsizetype lost = d->points.size() - points.size();
     d->points = points;

@@ -43,6 +43,29 @@ struct QXYSeriesStroke
     // A negative width becomes 0; compared fuzzily. Returns whether it changed.
     bool setWidth(qreal newWidth);
     bool setCapStyle(Qt::PenCapStyle newCapStyle);
+
+    // The setters of the series' width and capStyle properties: store, then
+    // announce the change and ask for a redraw.
+    template <typename Series>
+    void setWidth(Series *series, qreal newWidth)
+    {
+        if (setWidth(newWidth))
+            announce(series, &Series::widthChanged);
+    }
+    template <typename Series>
+    void setCapStyle(Series *series, Qt::PenCapStyle newCapStyle)
+    {
+        if (setCapStyle(newCapStyle))
+            announce(series, &Series::capStyleChanged);
+    }
+
+private:
+    template <typename Series>
+    static void announce(Series *series, void (Series::*changed)())
+    {
+        emit (series->*changed)();
+        emit series->update();
+    }
 };
 
 class Q_PLOTARA_PRIVATE_EXPORT QXYSeriesPrivate : public QAbstractSeriesPrivate
@@ -111,6 +134,16 @@ public:
     bool appendPoint(QPointF point);
     // Takes count points out at index and notes the change.
     void removePoints(qsizetype index, qsizetype count);
+
+    // Whether every coordinate of the points is finite, in one pass without
+    // branches (x - x is 0 for a finite x, NaN otherwise).
+    static bool allFinite(const QList<QPointF> &points)
+    {
+        int finite = 1;
+        for (const QPointF &point : points)
+            finite &= int(point.x() - point.x() == 0) & int(point.y() - point.y() == 0);
+        return finite != 0;
+    }
 
     bool isValidIndex(qsizetype index) const { return index >= 0 && index < points.size(); }
 

@@ -774,6 +774,26 @@ void QGraphsView::mouseReleaseEvent(QMouseEvent *event)
     d_func()->offerToPointRenderer(event, &SeriesRenderer::handleMouseRelease);
 }
 
+// The first position of the pointer over the view is a hover enter: it is
+// offered like every later move, so a series under it is hovered at once.
+void QGraphsView::hoverEnterEvent(QHoverEvent *event)
+{
+    hoverMoveEvent(event);
+}
+
+// A pointer that leaves the view hovers nothing any more: the renderers see
+// it as a move to a point outside every series, so hovered series exit.
+void QGraphsView::hoverLeaveEvent(QHoverEvent *event)
+{
+    QPointF position = event->position();
+    if (contains(position))
+        position = QPointF(-1, -1);
+    QHoverEvent outside(QEvent::HoverMove, position, event->globalPosition(), event->oldPosF(),
+                        event->modifiers(), event->pointingDevice());
+    hoverMoveEvent(&outside);
+    event->setAccepted(outside.isAccepted());
+}
+
 void QGraphsView::hoverMoveEvent(QHoverEvent *event)
 {
     Q_D(QGraphsView);

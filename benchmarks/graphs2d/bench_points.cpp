@@ -1,0 +1,330 @@
+// Frames of line and scatter series in a 1280x720 GraphsView: a frame is a
+// change of the data, then polish, synchronisation, render and read-back of
+// the window (grabWindow), as in the peer measurements. Data as there:
+// x = i, y = sin(i * 0.001) * 100 + (i % 7), line width 1.
+//
+// Run under Xvfb with OpenGL:
+//   QSG_RHI_BACKEND=opengl QSG_RENDER_LOOP=basic xvfb-run -a -s "-screen 0 1920x1080x24" \
+//       build/benchmarks/bench_points
+
+#include <benchmarkrun.h>
+
+#include <pointrenderer_p.h>
+#include <qgraphsview.h>
+#include <qgraphsview_p.h>
+#include <qlineseries.h>
+#include <qscatterseries.h>
+#include <qvalueaxis.h>
+
+#include <QtCore/qelapsedtimer.h>
+#include <QtGui/qguiapplication.h>
+#include <QtQml/qqmlcomponent.h>
+#include <QtQml/qqmlengine.h>
+#include <QtQuick/private/qquickpath_p.h>
+#include <QtQuickShapes/private/qquickshape_p.h>
+#include <QtQuick/qquickview.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+
+extern void qml_register_types_Plotara();
+
+namespace {
+
+constexpr int Runs = 21;
+
+QList<QPointF> signal(qsizetype from, qsizetype count, qreal offset = 0)
+{
+    QList<QPointF> points;
+    points.reserve(count);
+    for (qsizetype i = from; i < from + count; ++i)
+        points.append(QPointF(qreal(i), std::sin(qreal(i) * 0.001) * 100 + qreal(i % 7) + offset));
+    return points;
+}
+
+// Frames are read back from an exposed window only: grabbing one that is
+// not on screen yet renders through a new offscreen context every time.
+void showExposed(QQuickWindow &window)
+{
+    window.show();
+    QElapsedTimer waited;
+    waited.start();
+    while (!window.isExposed() && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    if (!window.isExposed())
+        qFatal("The window was not exposed");
+}
+
+struct Scene
+{
+    std::unique_ptr<QQuickView> window;
+    QGraphsView *view = nullptr;
+    QValueAxis *axisX = nullptr;
+
+    QImage frame() const { return window->grabWindow(); }
+    PointRenderer *renderer() const
+    {
+        return static_cast<PointRenderer *>(QGraphsViewPrivate::get(view)->seriesRenderer(
+                QGraphsViewPrivate::RendererKind::Point));
+    }
+};
+
+Scene makeScene(const QByteArray &body)
+{
+    Scene scene;
+    scene.window = std::make_unique<QQuickView>();
+    scene.window->setResizeMode(QQuickView::SizeRootObjectToView);
+    scene.window->resize(1280, 720);
+    QQmlComponent component(scene.window->engine());
+    component.setData("import QtQuick\nimport Plotara\nGraphsView {\n" + body + "\n}\n",
+                      QUrl(QStringLiteral("bench.qml")));
+    QObject *root = component.create();
+    if (!root)
+        qFatal("%s", qPrintable(component.errorString()));
+    scene.window->setContent(component.url(), &component, root);
+    scene.view = qobject_cast<QGraphsView *>(root);
+    scene.axisX = qobject_cast<QValueAxis *>(scene.view->axisX());
+    showExposed(*scene.window);
+    scene.frame();
+    return scene;
+}
+
+QByteArray axes(qreal xMax)
+{
+    return "axisX: ValueAxis { max: " + QByteArray::number(xMax, 'f', 0)
+            + " }\naxisY: ValueAxis { min: -110; max: 110 }";
+}
+
+// Median of fresh first frames: a new series with the points is added to
+// the shown view and drawn; the series is removed again afterwards.
+template <typename Series>
+double firstFrame(Scene &scene, const QList<QPointF> &points, int runs,
+                  const std::function<void(Series *)> &setUp = {})
+{
+    QList<double> times;
+    for (int run = 0; run < runs; ++run) {
+        auto series = std::make_unique<Series>();
+        if (setUp)
+            setUp(series.get());
+        QElapsedTimer timer;
+        timer.start();
+        series->replace(points);
+        scene.view->addSeries(series.get());
+        scene.frame();
+        times.append(double(timer.nsecsElapsed()) / 1e6);
+        scene.view->removeSeries(series.get());
+        scene.frame();
+    }
+    std::sort(times.begin(), times.end());
+    return times.at(times.size() / 2);
+}
+
+void lineWorkloads(qsizetype count, double baselineMs)
+{
+    const QByteArray label = QByteArray::number(count);
+    Scene scene = makeScene(axes(qreal(count)));
+    const QList<QPointF> points = signal(0, count);
+    const double first = firstFrame<QLineSeries>(scene, points, 7, [](QLineSeries *line) {
+        line->setWidth(1);
+    });
+    PlotaraBenchmark::report(QByteArray("line " + label + ": data + first frame").constData(),
+                             first, "ms");
+
+    QLineSeries line;
+    line.setWidth(1);
+    line.replace(points);
+    scene.view->addSeries(&line);
+    scene.frame();
+    const QList<QPointF> shifted = signal(0, count, 5);
+    const double replaced = PlotaraBenchmark::medianMs(Runs, [&, toggle = false]() mutable {
+        toggle = !toggle;
+        line.replace(toggle ? shifted : points);
+        scene.frame();
+    });
+    PlotaraBenchmark::report(QByteArray("line " + label + ": replace all + next frame").constData(),
+                             replaced, "ms");
+    PlotaraBenchmark::report("  ratio to empty-view frame", replaced / baselineMs, "x");
+
+    // Appending into a fixed range: the path extends from its last column.
+    line.replace(points);
+    scene.axisX->setMax(qreal(count + 300 * 1000));
+    scene.frame();
+    QElapsedTimer timer;
+    timer.start();
+    for (int frame = 0; frame < 300; ++frame) {
+        line.append(signal(count + frame * 1000, 1000));
+        scene.frame();
+    }
+    const double appended = double(timer.nsecsElapsed()) / 1e6 / 300;
+    PlotaraBenchmark::report(QByteArray("line " + label + ": append 1,000 per frame, mean of 300")
+                                     .constData(),
+                             appended, "ms");
+    PlotaraBenchmark::report("  ratio to empty-view frame", appended / baselineMs, "x");
+    scene.view->removeSeries(&line);
+}
+
+// The streaming window of the peers: 100,000 points, 1,000 in and 1,000 out
+// per frame, the x axis following the window.
+void streamingWorkload(double baselineMs, bool followAxis)
+{
+    constexpr qsizetype Window = 100000;
+    Scene scene = makeScene(axes(qreal(Window)));
+    QLineSeries line;
+    line.setWidth(1);
+    line.replace(signal(0, Window));
+    scene.view->addSeries(&line);
+    scene.frame();
+    qsizetype next = Window;
+    const double ms = PlotaraBenchmark::medianMs(Runs * 3, [&] {
+        line.removeMultiple(0, 1000);
+        line.append(signal(next, 1000));
+        next += 1000;
+        if (followAxis)
+            scene.axisX->setRange(qreal(next - Window), qreal(next));
+        scene.frame();
+    });
+    PlotaraBenchmark::report(followAxis ? "stream 100,000: 1,000 in and out, axis follows"
+                                        : "stream 100,000: 1,000 in and out, axis fixed",
+                             ms, "ms");
+    PlotaraBenchmark::report("  ratio to empty-view frame", ms / baselineMs, "x");
+}
+
+// The line as one shape path with a line element per segment, as a
+// QQuickShape draws it: what the renderer's own node replaces.
+double shapePathFrame(qsizetype count)
+{
+    QQuickView window;
+    window.resize(1280, 720);
+    auto *root = new QQuickItem;
+    window.setContent(QUrl(), nullptr, root);
+    showExposed(window);
+    window.grabWindow();
+    const QList<QPointF> points = signal(0, count);
+    QList<double> times;
+    for (int run = 0; run < 1; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        auto *shape = new QQuickShape(root);
+        shape->setSize(QSizeF(1280, 720));
+        auto *path = new QQuickShapePath(shape);
+        path->setStrokeWidth(1);
+        path->setFillColor(Qt::transparent);
+        path->setStrokeColor(Qt::darkGreen);
+        path->setStartX(80 + 1180 * points.at(0).x() / count);
+        path->setStartY(340 - points.at(0).y() * 3);
+        auto elements = path->pathElements();
+        for (qsizetype i = 1; i < points.size(); ++i) {
+            auto *segment = new QQuickPathLine(path);
+            segment->setX(80 + 1180 * points.at(i).x() / count);
+            segment->setY(340 - points.at(i).y() * 3);
+            elements.append(&elements, segment);
+        }
+        auto data = shape->data();
+        data.append(&data, path);
+        window.grabWindow();
+        times.append(double(timer.nsecsElapsed()) / 1e6);
+        delete shape;
+    }
+    return times.at(0);
+}
+
+void scatterWorkloads(double baselineMs)
+{
+    constexpr qsizetype Count = 10000;
+    Scene scene = makeScene(axes(qreal(Count)) + "\nproperty Component rectangle: Component {"
+                            " Rectangle { property bool pointSelected; property color pointColor;"
+                            " property color pointBorderColor; property color pointSelectedColor;"
+                            " property real pointBorderWidth;"
+                            " color: pointSelected ? pointSelectedColor : pointColor;"
+                            " border.color: pointBorderColor; border.width: pointBorderWidth;"
+                            " width: 16; height: 16 } }");
+    const QList<QPointF> points = signal(0, Count);
+    const double first = firstFrame<QScatterSeries>(scene, points, 7);
+    PlotaraBenchmark::report("scatter 10,000, default markers: data + first frame", first, "ms");
+
+    // One point's selection toggled, then the next frame.
+    const auto toggleFrame = [&scene, &points](QQmlComponent *delegate) {
+        QScatterSeries scatter;
+        scatter.setPointDelegate(delegate);
+        scatter.replace(points);
+        scene.view->addSeries(&scatter);
+        scene.frame();
+        const double ms = PlotaraBenchmark::medianMs(Runs, [&] {
+            scatter.setPointSelected(5000, !scatter.isPointSelected(5000));
+            scene.frame();
+        });
+        scene.view->removeSeries(&scatter);
+        return ms;
+    };
+    const double toggle = toggleFrame(nullptr);
+    PlotaraBenchmark::report("scatter 10,000: one selection toggle + next frame", toggle, "ms");
+    PlotaraBenchmark::report("  ratio to empty-view frame", toggle / baselineMs, "x");
+
+    // The same markers as Rectangle items, one per point.
+    auto *rectangle = scene.view->property("rectangle").value<QQmlComponent *>();
+    const double firstItems = firstFrame<QScatterSeries>(
+            scene, points, 3, [rectangle](QScatterSeries *s) { s->setPointDelegate(rectangle); });
+    PlotaraBenchmark::report("scatter 10,000, Rectangle delegate: data + first frame", firstItems,
+                             "ms");
+    PlotaraBenchmark::report("  ratio of default markers to Rectangle items", first / firstItems,
+                             "x");
+    const double toggleItems = toggleFrame(rectangle);
+    PlotaraBenchmark::report("scatter 10,000, Rectangle delegate: one selection toggle", toggleItems,
+                             "ms");
+    PlotaraBenchmark::report("  ratio of default markers to Rectangle items", toggle / toggleItems,
+                             "x");
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    volatile auto registration = &qml_register_types_Plotara;
+    Q_UNUSED(registration);
+
+    std::printf("1280x720 window; medians; frame = data change + polish + render + read-back\n");
+    const bool only = argc > 1;
+    const auto wanted = [&](const char *name) {
+        return !only || std::find_if(argv + 1, argv + argc, [name](const char *a) {
+                            return qstrcmp(a, name) == 0;
+                        }) != argv + argc;
+    };
+
+    Scene empty = makeScene(axes(100000));
+    const double baselineMs = PlotaraBenchmark::medianMs(Runs, [&] {
+        empty.view->update();
+        empty.frame();
+    });
+    PlotaraBenchmark::report("baseline: empty view with two value axes, one frame", baselineMs, "ms");
+    empty.window.reset();
+    Scene bare = makeScene(QByteArray());
+    const double bareMs = PlotaraBenchmark::medianMs(Runs, [&] {
+        bare.view->update();
+        bare.frame();
+    });
+    PlotaraBenchmark::report("empty view without axes, one frame", bareMs, "ms");
+    bare.window.reset();
+
+    if (wanted("lines")) {
+        lineWorkloads(100000, baselineMs);
+        lineWorkloads(1000000, baselineMs);
+    }
+    if (wanted("stream")) {
+        streamingWorkload(baselineMs, true);
+        streamingWorkload(baselineMs, false);
+    }
+    if (wanted("scatter"))
+        scatterWorkloads(baselineMs);
+    if (wanted("shape")) {
+        for (qsizetype count : { 1000, 10000 }) {
+            const double shape = shapePathFrame(count);
+            const QByteArray label = "reference: QQuickShape, one PathLine per segment, "
+                    + QByteArray::number(count) + " points, first frame";
+            PlotaraBenchmark::report(label.constData(), shape, "ms");
+        }
+    }
+    PlotaraBenchmark::report("peak memory", PlotaraBenchmark::peakMemoryMiB(), "MiB");
+    return 0;
+}

@@ -1,0 +1,191 @@
+#include <linepath_p.h>
+#include <linestroke_p.h>
+#include <plotmapping_p.h>
+
+#include <QtCore/qrandom.h>
+#include <QtTest/qtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// A 1000-pixel-wide plot area showing x in [0, 1000) and y in [-150, 150].
+const QRectF Plot(80, 20, 1000, 600);
+PlotMapping plotMapping(qreal xMax = 1000)
+{
+    return PlotMapping::make(Plot, 0, xMax, xMax, -150, 150, 300);
+}
+
+// The workload's signal: a slow sine with a fast saw-tooth.
+QList<QPointF> signal(qsizetype from, qsizetype count, qreal step)
+{
+    QList<QPointF> points;
+    points.reserve(count);
+    for (qsizetype i = from; i < from + count; ++i)
+        points.append(QPointF(i * step, std::sin(i * 0.001) * 100 + (i % 7)));
+    return points;
+}
+
+bool samePath(const LinePath &a, const LinePath &b)
+{
+    const std::vector<PathPoint> &p = a.points();
+    const std::vector<PathPoint> &q = b.points();
+    if (p.size() != q.size())
+        return false;
+    for (size_t i = 0; i < p.size(); ++i) {
+        if (p[i].x != q[i].x || p[i].y != q[i].y || p[i].source != q[i].source)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+// The line path: how a series' points become the polyline that is stroked.
+class tst_LinePath : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void denseColumnsKeepFirstExtremesAndLast();
+    void sparsePointsAllStay();
+    void pointsFarOutsideCollapse();
+    void updateMatchesRebuild_data();
+    void updateMatchesRebuild();
+    void zeroRangeMapsFinitely();
+    void strokeVertexCountIsExact_data();
+    void strokeVertexCountIsExact();
+};
+
+void tst_LinePath::denseColumnsKeepFirstExtremesAndLast()
+{
+    // Ten points in one pixel column: first, highest, lowest and last stay
+    // with the points beside them, in the order they came; the seventh
+    // point, beside none of them, goes.
+    const QList<QPointF> points{ { 10.0, 0 },  { 10.1, 50 }, { 10.2, -20 }, { 10.3, 100 },
+                                 { 10.4, 10 }, { 10.5, -90 }, { 10.6, 5 },  { 10.7, 0 },
+                                 { 10.8, 3 },  { 10.9, 7 } };
+    LinePath path;
+    path.rebuild(points.constData(), points.size(), plotMapping(), LinePath::guardOf(0.5));
+    QList<qsizetype> sources;
+    for (const PathPoint &p : path.points())
+        sources.append(p.source);
+    QCOMPARE(sources, (QList<qsizetype>{ 0, 1, 2, 3, 4, 5, 6, 8, 9 }));
+}
+
+void tst_LinePath::sparsePointsAllStay()
+{
+    const QList<QPointF> points = signal(0, 500, 2.0);
+    LinePath path;
+    path.rebuild(points.constData(), points.size(), plotMapping(), 3);
+    QCOMPARE(qsizetype(path.points().size()), points.size());
+    const PlotMapping mapping = plotMapping();
+    for (size_t i = 0; i < path.points().size(); ++i)
+        QCOMPARE(path.points()[i].y, float(mapping.mapY(points.at(qsizetype(i)).y())));
+}
+
+void tst_LinePath::pointsFarOutsideCollapse()
+{
+    // 1,000 points left of the plot area and 1,000 right of it draw nothing
+    // there: each run keeps at most ten of its points.
+    QList<QPointF> points = signal(-2000, 1000, 1.0);
+    points.append(signal(2000, 1000, 1.0));
+    LinePath path;
+    path.rebuild(points.constData(), points.size(), plotMapping(), 3);
+    QVERIFY(path.points().size() <= 20);
+    QCOMPARE(path.points().front().source, 0);
+    QCOMPARE(path.points().back().source, points.size() - 1);
+}
+
+void tst_LinePath::updateMatchesRebuild_data()
+{
+    QTest::addColumn<qsizetype>("initial");
+    QTest::addColumn<qsizetype>("appended");
+    QTest::addColumn<qsizetype>("removedAtFront");
+    QTest::addColumn<qreal>("step");
+    // Whether the path can follow without a rebuild.
+    QTest::addColumn<bool>("extends");
+
+    QTest::newRow("dense append") << qsizetype(100000) << qsizetype(1000) << qsizetype(0) << 0.001
+                                  << true;
+    QTest::newRow("dense window") << qsizetype(100000) << qsizetype(1000) << qsizetype(1000)
+                                  << 0.001 << true;
+    QTest::newRow("sparse window") << qsizetype(300) << qsizetype(7) << qsizetype(5) << 3.0 << true;
+    QTest::newRow("one point more") << qsizetype(5000) << qsizetype(1) << qsizetype(0) << 0.01
+                                    << true;
+    QTest::newRow("window inside one column") << qsizetype(5000) << qsizetype(3) << qsizetype(3)
+                                              << 0.00001 << false;
+}
+
+void tst_LinePath::updateMatchesRebuild()
+{
+    QFETCH(qsizetype, initial);
+    QFETCH(qsizetype, appended);
+    QFETCH(qsizetype, removedAtFront);
+    QFETCH(qreal, step);
+    QFETCH(bool, extends);
+
+    QList<QPointF> points = signal(0, initial, step);
+    LinePath updated;
+    updated.rebuild(points.constData(), points.size(), plotMapping(), 3);
+    // Several rounds, as a stream runs.
+    for (int round = 0; round < 5; ++round) {
+        const qsizetype next = round * appended + initial;
+        points.append(signal(next, appended, step));
+        points.remove(0, removedAtFront);
+        const qsizetype unchanged = points.size() - appended;
+        const bool followed =
+                updated.update(points.constData(), points.size(), removedAtFront, unchanged);
+        QCOMPARE(followed, extends);
+        if (!followed)
+            updated.rebuild(points.constData(), points.size(), plotMapping(), 3);
+        LinePath fresh;
+        fresh.rebuild(points.constData(), points.size(), plotMapping(), 3);
+        QVERIFY2(samePath(updated, fresh), qPrintable(QStringLiteral("round %1").arg(round)));
+    }
+}
+
+void tst_LinePath::zeroRangeMapsFinitely()
+{
+    // An axis with max equal to min scales by 100 instead of dividing by 0.
+    const PlotMapping mapping = PlotMapping::make(Plot, 5, 5, 0, 2, 2, 0);
+    QCOMPARE(mapping.kx, 100.0);
+    QCOMPARE(mapping.ky, 100.0);
+    const QPointF onMin = mapping.map(QPointF(5, 2));
+    QCOMPARE(onMin, QPointF(Plot.left(), Plot.bottom()));
+    const QPointF beside = mapping.map(QPointF(5.001, 2.001));
+    QVERIFY(std::isfinite(beside.x()) && std::isfinite(beside.y()));
+    QCOMPARE(mapping.unmapX(onMin.x()), 5.0);
+}
+
+void tst_LinePath::strokeVertexCountIsExact_data()
+{
+    QTest::addColumn<int>("cap");
+    QTest::addColumn<qreal>("width");
+    QTest::newRow("flat") << int(Qt::FlatCap) << 2.0;
+    QTest::newRow("square") << int(Qt::SquareCap) << 2.0;
+    QTest::newRow("round") << int(Qt::RoundCap) << 7.0;
+    QTest::newRow("hairline") << int(Qt::SquareCap) << 0.0;
+}
+
+void tst_LinePath::strokeVertexCountIsExact()
+{
+    QFETCH(int, cap);
+    QFETCH(qreal, width);
+    QList<QPointF> points = signal(0, 2000, 0.7);
+    // Repeated points have no direction and are skipped.
+    points.insert(100, points.at(100));
+    LinePath path;
+    path.rebuild(points.constData(), points.size(), plotMapping(), 3);
+    const LineStyle style = LineStyle::of(width, Qt::PenCapStyle(cap));
+    const qsizetype count = LineStroke::vertexCount(path.points(), style);
+    std::vector<QSGGeometry::Point2D> vertices(size_t(count) + 1, { -1, -1 });
+    QCOMPARE(LineStroke::write(path.points(), style, vertices.data()), count);
+    QCOMPARE(vertices.back().x, -1.0f);
+    QCOMPARE(count % 3, 0);
+}
+
+QTEST_APPLESS_MAIN(tst_LinePath)
+
+#include "tst_linepath.moc"
