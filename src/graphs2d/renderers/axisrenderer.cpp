@@ -39,7 +39,10 @@ qreal subGridScaleOf(int subTickCount)
 // point, or enough of them for the range when it is negative.
 QString valueLabelText(qreal value, const QValueAxis *axis, qreal range)
 {
-    int decimals = axis->labelDecimals();
+    // No double has more digits after the point; Qt's conversion aborts on
+    // counts near INT_MAX and allocates one byte per digit below that.
+    constexpr int MaxDecimals = 1074;
+    int decimals = qMin(axis->labelDecimals(), MaxDecimals);
     if (decimals < 0)
         decimals = range > 0 ? qMax(0, int(std::ceil(std::log10(10.0 / range)))) : 0;
     char format = 'f';
