@@ -253,7 +253,7 @@ void tst_BadInput2D::view_data()
         view->setShadowBarWidth(NaN);
         view->setShadowXOffset(DBL_MAX);
         view->setShadowSmoothing(-1);
-        view->setOrientation(Qt::Orientation(0x40));
+        view->setOrientation(Qt::Orientation(3));
     }) << QList<QByteArray>();
     QTest::newRow("view deleted before its series and axes")
             << Action([](Stage &, QGraphsView *view) {

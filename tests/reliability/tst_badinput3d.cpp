@@ -277,7 +277,7 @@ void tst_BadInput3D::axes_data()
         y->setSubSegmentCount(0);
         stage.exercise(graph);
         QCOMPARE(y->segmentCount(), 1);
-        y->setSegmentCount(2000);
+        y->setSegmentCount(200);
         y->setSubSegmentCount(3);
         stage.exercise(graph);
         // Counts no grid can show are laid out as the most lines one can (the

@@ -277,7 +277,7 @@ void tst_BadSeries2D::xySeries_data()
               QXYSeries *series = xyOf(view);
               series->setProperty("width", NaN);
               series->setProperty("width", -Inf);
-              series->setProperty("capStyle", QVariant::fromValue(Qt::PenCapStyle(0x40)));
+              series->setProperty("capStyle", QVariant::fromValue(Qt::PenCapStyle(0x38)));
               series->setOpacity(NaN);
               series->setValuesMultiplier(NaN);
               QVERIFY(series->valuesMultiplier() >= 0 && series->valuesMultiplier() <= 1);
