@@ -1,5 +1,7 @@
 #include "badinput.h"
 
+#include <qgraphsview.h>
+
 #include <QtQml/qqmlcomponent.h>
 #include <QtQml/qqmlengine.h>
 #include <QtCore/qregularexpression.h>
@@ -74,6 +76,20 @@ void Stage::exercise(QQuickItem *item)
     PlotaraTest::mouseRelease(item, centre + QPointF(15, -10));
     PlotaraTest::wheel(item, centre, QPoint(0, 120));
     QVERIFY(m_window->waitForFrames(2));
+}
+
+void Stage::runViewRow(const QByteArray &qml)
+{
+    QFETCH(Action, action);
+    QFETCH(QList<QByteArray>, warnings);
+    auto *view = qobject_cast<QGraphsView *>(show(qml));
+    QVERIFY(view);
+    run(view, action, warnings);
+}
+
+void failOnUndocumentedWarnings()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
 }
 
 void Stage::expect(const QList<QByteArray> &warnings)

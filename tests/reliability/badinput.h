@@ -69,6 +69,9 @@ public:
     // Draws the window and moves the pointer over the item (none when it is
     // null): hover across, press, drag, release and a wheel turn.
     void exercise(QQuickItem *item);
+    // The row of a 2D table: shows the GraphsView of the QML text and runs
+    // the row's "action" column with its "warnings" column (see addColumns).
+    void runViewRow(const QByteArray &qml);
 
     PlotaraTest::QmlWindow &window() { return *m_window; }
 
@@ -79,6 +82,17 @@ private:
     // Rows may delete the item themselves.
     QPointer<QQuickItem> m_item;
 };
+
+// The two columns of a table: "action" (an ActionOn) and "warnings".
+template <typename ActionType = Action>
+void addColumns()
+{
+    QTest::addColumn<ActionType>("action");
+    QTest::addColumn<QList<QByteArray>>("warnings");
+}
+
+// In init(): anything but a row's documented warnings fails it.
+void failOnUndocumentedWarnings();
 
 // Finds a named object of the view (the objects of the QML text).
 template <typename T>

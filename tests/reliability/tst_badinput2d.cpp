@@ -89,6 +89,37 @@ QStandardItemModel *tableFor(QObject *parent)
     return model;
 }
 
+
+// Mappers of the view's line, pie and bar series onto a table of tableFor().
+QXYModelMapper *mapLine(QGraphsView *view, QAbstractItemModel *model)
+{
+    auto *mapper = new QXYModelMapper(view);
+    mapper->setSeries(find<QLineSeries>(view, "line"));
+    mapper->setXSection(0);
+    mapper->setYSection(1);
+    mapper->setModel(model);
+    return mapper;
+}
+
+QPieModelMapper *mapPie(QGraphsView *view, QAbstractItemModel *model)
+{
+    auto *mapper = new QPieModelMapper(view);
+    mapper->setSeries(find<QPieSeries>(view, "pie"));
+    mapper->setValuesSection(1);
+    mapper->setLabelsSection(2);
+    mapper->setModel(model);
+    return mapper;
+}
+
+QBarModelMapper *mapBars(QGraphsView *view, QAbstractItemModel *model)
+{
+    auto *mapper = new QBarModelMapper(view);
+    mapper->setSeries(find<QBarSeries>(view, "bars"));
+    mapper->setFirstBarSetSection(0);
+    mapper->setLastBarSetSection(1);
+    mapper->setModel(model);
+    return mapper;
+}
 } // namespace
 
 // Bad input to the view, its theme and axes, the item-model mappers and the
@@ -115,8 +146,6 @@ private slots:
     void transitions();
 
 private:
-    void runRow(const QByteArray &qml);
-    static void addColumns();
 
     std::unique_ptr<Stage> m_stage;
 };
@@ -129,23 +158,7 @@ void tst_BadInput2D::initTestCase()
 
 void tst_BadInput2D::init()
 {
-    // Anything but the documented warnings is a fault.
-    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
-}
-
-void tst_BadInput2D::addColumns()
-{
-    QTest::addColumn<Action>("action");
-    QTest::addColumn<QList<QByteArray>>("warnings");
-}
-
-void tst_BadInput2D::runRow(const QByteArray &qml)
-{
-    QFETCH(Action, action);
-    QFETCH(QList<QByteArray>, warnings);
-    auto *view = qobject_cast<QGraphsView *>(m_stage->show(qml));
-    QVERIFY(view);
-    m_stage->run(view, action, warnings);
+    failOnUndocumentedWarnings();
 }
 
 void tst_BadInput2D::view_data()
@@ -277,7 +290,7 @@ void tst_BadInput2D::view_data()
 
 void tst_BadInput2D::view()
 {
-    runRow(EveryKind);
+    m_stage->runViewRow(EveryKind);
 }
 
 void tst_BadInput2D::theme_data()
@@ -323,7 +336,7 @@ void tst_BadInput2D::theme_data()
 
 void tst_BadInput2D::theme()
 {
-    runRow(EveryKind);
+    m_stage->runViewRow(EveryKind);
 }
 
 void tst_BadInput2D::valueAxis_data()
@@ -399,7 +412,7 @@ void tst_BadInput2D::valueAxis_data()
 
 void tst_BadInput2D::valueAxis()
 {
-    runRow(EveryKind);
+    m_stage->runViewRow(EveryKind);
 }
 
 void tst_BadInput2D::categoryAndDateTimeAxes_data()
@@ -480,7 +493,7 @@ void tst_BadInput2D::categoryAndDateTimeAxes_data()
 
 void tst_BadInput2D::categoryAndDateTimeAxes()
 {
-    runRow(CategoryAndDates);
+    m_stage->runViewRow(CategoryAndDates);
 }
 
 void tst_BadInput2D::modelMappers_data()
@@ -489,25 +502,10 @@ void tst_BadInput2D::modelMappers_data()
     const QByteArray noX = "initializeXYFromModel: Invalid X coordinate index in model mapper.";
 
     QTest::newRow("sections, first and count out of range") << Action([](Stage &stage, QGraphsView *view) {
-        auto *line = find<QLineSeries>(view, "line");
-        auto *pie = find<QPieSeries>(view, "pie");
-        auto *bars = find<QBarSeries>(view, "bars");
         QStandardItemModel *model = tableFor(view);
-        auto *xy = new QXYModelMapper(view);
-        auto *pies = new QPieModelMapper(view);
-        auto *sets = new QBarModelMapper(view);
-        xy->setSeries(line);
-        xy->setXSection(0);
-        xy->setYSection(1);
-        xy->setModel(model);
-        pies->setSeries(pie);
-        pies->setValuesSection(1);
-        pies->setLabelsSection(2);
-        pies->setModel(model);
-        sets->setSeries(bars);
-        sets->setFirstBarSetSection(0);
-        sets->setLastBarSetSection(1);
-        sets->setModel(model);
+        auto *xy = mapLine(view, model);
+        auto *pies = mapPie(view, model);
+        auto *sets = mapBars(view, model);
         stage.exercise(view);
         for (int value : { IntMax, std::numeric_limits<int>::min(), 7 }) {
             xy->setFirst(value);
@@ -527,16 +525,8 @@ void tst_BadInput2D::modelMappers_data()
         auto *line = find<QLineSeries>(view, "line");
         auto *pie = find<QPieSeries>(view, "pie");
         QStandardItemModel *model = tableFor(view);
-        auto *xy = new QXYModelMapper(view);
-        xy->setSeries(line);
-        xy->setXSection(0);
-        xy->setYSection(1);
-        xy->setModel(model);
-        auto *pies = new QPieModelMapper(view);
-        pies->setSeries(pie);
-        pies->setValuesSection(1);
-        pies->setLabelsSection(2);
-        pies->setModel(model);
+        auto *xy = mapLine(view, model);
+        auto *pies = mapPie(view, model);
         xy->setCount(IntMax);
         pies->setCount(IntMax);
         line->append(7, 7);
@@ -550,21 +540,9 @@ void tst_BadInput2D::modelMappers_data()
     }) << QList<QByteArray>();
     QTest::newRow("model deleted while mapped") << Action([](Stage &stage, QGraphsView *view) {
         QStandardItemModel *model = tableFor(nullptr);
-        auto *xy = new QXYModelMapper(view);
-        xy->setSeries(find<QLineSeries>(view, "line"));
-        xy->setXSection(0);
-        xy->setYSection(1);
-        xy->setModel(model);
-        auto *pies = new QPieModelMapper(view);
-        pies->setSeries(find<QPieSeries>(view, "pie"));
-        pies->setValuesSection(1);
-        pies->setLabelsSection(2);
-        pies->setModel(model);
-        auto *sets = new QBarModelMapper(view);
-        sets->setSeries(find<QBarSeries>(view, "bars"));
-        sets->setFirstBarSetSection(0);
-        sets->setLastBarSetSection(1);
-        sets->setModel(model);
+        auto *xy = mapLine(view, model);
+        auto *pies = mapPie(view, model);
+        auto *sets = mapBars(view, model);
         stage.exercise(view);
         delete model;
         QCOMPARE(xy->model(), nullptr);
@@ -576,21 +554,9 @@ void tst_BadInput2D::modelMappers_data()
     }) << QList<QByteArray>();
     QTest::newRow("series deleted while mapped") << Action([](Stage &stage, QGraphsView *view) {
         QStandardItemModel *model = tableFor(view);
-        auto *xy = new QXYModelMapper(view);
-        xy->setSeries(find<QLineSeries>(view, "line"));
-        xy->setXSection(0);
-        xy->setYSection(1);
-        xy->setModel(model);
-        auto *pies = new QPieModelMapper(view);
-        pies->setSeries(find<QPieSeries>(view, "pie"));
-        pies->setValuesSection(1);
-        pies->setLabelsSection(2);
-        pies->setModel(model);
-        auto *sets = new QBarModelMapper(view);
-        sets->setSeries(find<QBarSeries>(view, "bars"));
-        sets->setFirstBarSetSection(0);
-        sets->setLastBarSetSection(1);
-        sets->setModel(model);
+        auto *xy = mapLine(view, model);
+        auto *pies = mapPie(view, model);
+        auto *sets = mapBars(view, model);
         stage.exercise(view);
         delete find<QLineSeries>(view, "line");
         delete find<QPieSeries>(view, "pie");
@@ -604,12 +570,8 @@ void tst_BadInput2D::modelMappers_data()
     QTest::newRow("series dropped, then deleted, while the model changes")
             << Action([](Stage &, QGraphsView *view) {
                    QStandardItemModel *model = tableFor(view);
-                   auto *xy = new QXYModelMapper(view);
                    auto *line = find<QLineSeries>(view, "line");
-                   xy->setSeries(line);
-                   xy->setXSection(0);
-                   xy->setYSection(1);
-                   xy->setModel(model);
+                   QXYModelMapper *xy = mapLine(view, model);
                    xy->setSeries(nullptr);
                    delete line;
                    model->setData(model->index(1, 0), 9);
@@ -621,16 +583,8 @@ void tst_BadInput2D::modelMappers_data()
         QStandardItemModel *model = tableFor(view);
         auto *pie = find<QPieSeries>(view, "pie");
         auto *bars = find<QBarSeries>(view, "bars");
-        auto *pies = new QPieModelMapper(view);
-        pies->setSeries(pie);
-        pies->setValuesSection(1);
-        pies->setLabelsSection(2);
-        pies->setModel(model);
-        auto *sets = new QBarModelMapper(view);
-        sets->setSeries(bars);
-        sets->setFirstBarSetSection(0);
-        sets->setLastBarSetSection(1);
-        sets->setModel(model);
+        mapPie(view, model);
+        mapBars(view, model);
         stage.exercise(view);
         delete pie->at(1);
         delete bars->at(0);
@@ -644,7 +598,7 @@ void tst_BadInput2D::modelMappers_data()
 
 void tst_BadInput2D::modelMappers()
 {
-    runRow(EveryKind);
+    m_stage->runViewRow(EveryKind);
 }
 
 void tst_BadInput2D::transitions_data()
@@ -712,7 +666,7 @@ void tst_BadInput2D::transitions_data()
 
 void tst_BadInput2D::transitions()
 {
-    runRow(EveryKind);
+    m_stage->runViewRow(EveryKind);
 }
 
 QTEST_MAIN(tst_BadInput2D)

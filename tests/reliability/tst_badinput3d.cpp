@@ -105,15 +105,9 @@ void tst_BadInput3D::initTestCase()
 
 void tst_BadInput3D::init()
 {
-    // Anything but the documented warnings is a fault.
-    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    failOnUndocumentedWarnings();
 }
 
-static void addColumns()
-{
-    QTest::addColumn<Action3D>("action");
-    QTest::addColumn<QList<QByteArray>>("warnings");
-}
 
 static void runRow(Stage &stage)
 {
@@ -141,7 +135,7 @@ static void runRow(Stage &stage)
 
 void tst_BadInput3D::graph_data()
 {
-    addColumns();
+    addColumns<Action3D>();
     QTest::newRow("proportions not finite or negative") << Action3D([](Stage &stage, TestGraph *graph) {
         graph->setAspectRatio(qQNaN());
         graph->setHorizontalAspectRatio(-qInf());
@@ -231,7 +225,7 @@ void tst_BadInput3D::graph()
 
 void tst_BadInput3D::axes_data()
 {
-    addColumns();
+    addColumns<Action3D>();
     QTest::newRow("axes deleted while set") << Action3D([](Stage &stage, TestGraph *graph) {
         QValue3DAxis *x = valueAxis(graph, "x");
         delete x;
@@ -358,7 +352,7 @@ void tst_BadInput3D::axes()
 
 void tst_BadInput3D::series_data()
 {
-    addColumns();
+    addColumns<Action3D>();
     QTest::newRow("null, present and foreign series") << Action3D([](Stage &, TestGraph *graph) {
         auto *series = new Series(graph);
         graph->addSeriesInternal(series);

@@ -150,7 +150,6 @@ private slots:
     void pieSlice();
 
 private:
-    void runRow(const QByteArray &qml);
 
     std::unique_ptr<Stage> m_stage;
 };
@@ -163,24 +162,13 @@ void tst_BadSeries2D::initTestCase()
 
 void tst_BadSeries2D::init()
 {
-    // Anything but the documented warnings is a fault.
-    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
-}
-
-void tst_BadSeries2D::runRow(const QByteArray &qml)
-{
-    QFETCH(Action, action);
-    QFETCH(QList<QByteArray>, warnings);
-    auto *view = qobject_cast<QGraphsView *>(m_stage->show(qml));
-    QVERIFY(view);
-    m_stage->run(view, action, warnings);
+    failOnUndocumentedWarnings();
 }
 
 void tst_BadSeries2D::xySeries_data()
 {
     QTest::addColumn<QByteArray>("kind");
-    QTest::addColumn<Action>("action");
-    QTest::addColumn<QList<QByteArray>>("warnings");
+    addColumns();
 
     struct Row
     {
@@ -343,13 +331,12 @@ void tst_BadSeries2D::xySeries_data()
 void tst_BadSeries2D::xySeries()
 {
     QFETCH(QByteArray, kind);
-    runRow(xyView(kind));
+    m_stage->runViewRow(xyView(kind));
 }
 
 void tst_BadSeries2D::areaSeries_data()
 {
-    QTest::addColumn<Action>("action");
-    QTest::addColumn<QList<QByteArray>>("warnings");
+    addColumns();
 
     QTest::newRow("no upper series") << Action([](Stage &stage, QGraphsView *view) {
         areaOf(view)->setUpperSeries(nullptr);
@@ -414,13 +401,12 @@ void tst_BadSeries2D::areaSeries_data()
 
 void tst_BadSeries2D::areaSeries()
 {
-    runRow(AreaView);
+    m_stage->runViewRow(AreaView);
 }
 
 void tst_BadSeries2D::barSet_data()
 {
-    QTest::addColumn<Action>("action");
-    QTest::addColumn<QList<QByteArray>>("warnings");
+    addColumns();
 
     const auto first = [](QGraphsView *view) { return find<QBarSet>(view, "first"); };
     const QList<qreal> values = { 1, 2, 3 };
@@ -519,13 +505,12 @@ void tst_BadSeries2D::barSet_data()
 
 void tst_BadSeries2D::barSet()
 {
-    runRow(BarView);
+    m_stage->runViewRow(BarView);
 }
 
 void tst_BadSeries2D::barSeries_data()
 {
-    QTest::addColumn<Action>("action");
-    QTest::addColumn<QList<QByteArray>>("warnings");
+    addColumns();
 
     QTest::newRow("null, present and duplicated sets") << Action([](Stage &stage, QGraphsView *view) {
         QBarSeries *series = barsOf(view);
@@ -621,13 +606,12 @@ void tst_BadSeries2D::barSeries_data()
 
 void tst_BadSeries2D::barSeries()
 {
-    runRow(BarView);
+    m_stage->runViewRow(BarView);
 }
 
 void tst_BadSeries2D::pieSeries_data()
 {
-    QTest::addColumn<Action>("action");
-    QTest::addColumn<QList<QByteArray>>("warnings");
+    addColumns();
 
     QTest::newRow("null, present and duplicated slices") << Action([](Stage &stage, QGraphsView *view) {
         QPieSeries *series = pieOf(view);
@@ -743,13 +727,12 @@ void tst_BadSeries2D::pieSeries_data()
 
 void tst_BadSeries2D::pieSeries()
 {
-    runRow(PieView);
+    m_stage->runViewRow(PieView);
 }
 
 void tst_BadSeries2D::pieSlice_data()
 {
-    QTest::addColumn<Action>("action");
-    QTest::addColumn<QList<QByteArray>>("warnings");
+    addColumns();
 
     const auto first = [](QGraphsView *view) { return find<QPieSlice>(view, "first"); };
     QTest::newRow("NaN and infinite values") << Action([=](Stage &stage, QGraphsView *view) {
@@ -782,7 +765,7 @@ void tst_BadSeries2D::pieSlice_data()
 
 void tst_BadSeries2D::pieSlice()
 {
-    runRow(PieView);
+    m_stage->runViewRow(PieView);
 }
 
 QTEST_MAIN(tst_BadSeries2D)
