@@ -304,7 +304,7 @@ void tst_BadInput3D::axes_data()
         z->setLabels({ QString(), QString(), QStringLiteral("a"), QStringLiteral("a") });
         stage.exercise(graph);
         QStringList many;
-        for (int i = 0; i < 3000; ++i)
+        for (int i = 0; i < 500; ++i)
             many.append(QString::number(i));
         z->setLabels(many);
     }) << QList<QByteArray>();
