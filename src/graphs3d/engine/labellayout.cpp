@@ -57,6 +57,17 @@ float floorOf(const LabelLayout::Frame &frame)
     return frame.cameraBelow ? extent : -extent;
 }
 
+// The height of labels and titles lying on the floor. Around a polar grid
+// they lie inside the box, on the floor itself, and would fight it for
+// depth; they are lifted towards the inside, above the grid lines.
+float labelFloorOf(const LabelLayout::Frame &frame)
+{
+    const float floor = floorOf(frame);
+    if (!frame.polar)
+        return floor;
+    return frame.cameraBelow ? floor - LabelLayout::FloorLift : floor + LabelLayout::FloorLift;
+}
+
 } // namespace
 
 float LabelLayout::fontScaleFactor(float pointSize)
@@ -136,9 +147,12 @@ LabelLayout::Placement LabelLayout::inView(QVector3D position, QQuaternion rotat
     // beyond a floor edge seen from the floor's height hang below it, one
     // row beyond the other, instead of lying behind one another.
     across.normalize();
+    // The face meets the line of sight at asin(facing); it turns by what that
+    // angle lacks of the least one, so that the turn grows smoothly from
+    // nothing as the camera comes down.
     const float side = facing < 0.0f ? -1.0f : 1.0f;
-    const QVector3D turned =
-            normal * std::sqrt(1.0f - minimum * minimum) + across * (side * minimum);
+    const float lacking = side * std::asin(minimum) - std::asin(qBound(-1.0f, facing, 1.0f));
+    const QVector3D turned = normal * std::cos(lacking) + across * std::sin(lacking);
     const QQuaternion turn = QQuaternion::rotationTo(normal, turned);
     return { anchor + turn.rotatedVector(position - anchor), turn * rotation };
 }
@@ -147,7 +161,7 @@ LabelLayout::Placement LabelLayout::xLabel(const Frame &frame, float x, float p,
                                            float autoRotation)
 {
     const QVector3D up = upOf(frame);
-    const float floor = floorOf(frame);
+    const float floor = labelFloorOf(frame);
     if (frame.polar) {
         const float theta = qDegreesToRadians(p * 360.0f);
         const float radius = 1.1f * (frame.scale.x() + frame.polarRadius * LabelMargin);
@@ -194,7 +208,7 @@ LabelLayout::Placement LabelLayout::zLabel(const Frame &frame, float z, float p,
                                            float autoRotation)
 {
     const QVector3D up = upOf(frame);
-    const float floor = floorOf(frame);
+    const float floor = labelFloorOf(frame);
     const float toCamera = towardsCameraX(frame);
     const QQuaternion rotation = leaning(readable(xAxis, up, frame), frame, autoRotation);
     const float edge = toCamera * extentOf(frame).x();
@@ -211,14 +225,16 @@ LabelLayout::Placement LabelLayout::xTitle(const Frame &frame, float offset, flo
                                            float titleHeight, bool fixed, float autoRotation)
 {
     const QVector3D up = upOf(frame);
-    const float floor = floorOf(frame);
+    const float floor = labelFloorOf(frame);
     const float toCamera = towardsCameraZ(frame);
     const QQuaternion rotation =
             titleRotation(readable(xAxis, up, frame), frame, fixed, autoRotation);
     if (frame.polar) {
+        // Beyond the labels round the circle, on the camera's side.
         const float radius = 1.1f * (frame.scale.x() + frame.polarRadius * LabelMargin);
-        return inView(QVector3D(0.0f, floor, radius + labelExtent + 2.0f * LabelMargin), rotation,
-                      QVector3D(0.0f, floor, frame.polarRadius), frame);
+        return inView(QVector3D(0.0f, floor,
+                                toCamera * (radius + labelExtent + 2.0f * LabelMargin)),
+                      rotation, QVector3D(0.0f, floor, toCamera * frame.polarRadius), frame);
     }
     const float x = offset * frame.scale.x();
     const float distance = titleDistance(extentOf(frame).z(), labelExtent, titleHeight);
@@ -247,13 +263,17 @@ LabelLayout::Placement LabelLayout::zTitle(const Frame &frame, float offset, flo
                                            float titleHeight, bool fixed, float autoRotation)
 {
     const QVector3D up = upOf(frame);
-    const float floor = floorOf(frame);
+    const float floor = labelFloorOf(frame);
     const float toCamera = towardsCameraX(frame);
     const QQuaternion rotation =
             titleRotation(readable(zAxis, up, frame), frame, fixed, autoRotation);
     float x = toCamera * titleDistance(extentOf(frame).x(), labelExtent, titleHeight);
-    if (frame.polar)
-        x = radialLabelX(frame) + toCamera * 2.5f * LabelMargin;
+    if (frame.polar) {
+        // Beyond the radial labels: 2.5 label margins from their middle, or
+        // clear of them where they reach further.
+        const float clear = labelExtent / 2.0f + LabelMargin + titleHeight / 2.0f;
+        x = radialLabelX(frame) + toCamera * qMax(2.5f * LabelMargin, clear);
+    }
     // Z runs from +scale at the minimum to -scale at the maximum.
     const float z = -offset * frame.scale.z();
     return inView(QVector3D(x, floor, z), rotation,

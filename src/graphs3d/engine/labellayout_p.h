@@ -26,6 +26,9 @@ public:
     // sight: a label that would lie flatter (on the floor as seen from the
     // floor's height, say) turns towards the camera until it is this steep.
     static constexpr float MinViewAngle = 30.0f;
+    // How far labels lying on the floor inside a polar box are lifted off
+    // it: above the grid lines (0.01), clear of the floor in depth.
+    static constexpr float FloorLift = 0.02f;
 
     struct Frame
     {

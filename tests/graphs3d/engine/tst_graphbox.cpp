@@ -113,6 +113,10 @@ private slots:
     void wallLinesAreUnbroken();
     void lateMaterialGetsTheThemeValues();
     void labelsFaceALevelCamera();
+    void labelsTurnJustFarEnough_data();
+    void labelsTurnJustFarEnough();
+    void polarLabelsClearTheFloorAndEachOther_data();
+    void polarLabelsClearTheFloorAndEachOther();
 
 private:
     bool show(const QByteArray &document, QSize size = QSize(480, 400));
@@ -402,6 +406,99 @@ void tst_GraphBox::labelsFaceALevelCamera()
     auto *first = qobject_cast<QQuick3DNode *>(xLabels->objectAt(0));
     const QVector3D normal = first->rotation().rotatedVector(QVector3D(0.0f, 0.0f, 1.0f));
     QVERIFY(qAbs(normal.y() - 1.0f) < 1e-4f);
+}
+
+void tst_GraphBox::labelsTurnJustFarEnough_data()
+{
+    QTest::addColumn<float>("elevation");
+    QTest::newRow("level") << 0.0f;
+    QTest::newRow("10 degrees up") << 10.0f;
+    QTest::newRow("25 degrees up") << 25.0f;
+    QTest::newRow("29.9 degrees up") << 29.9f;
+}
+
+void tst_GraphBox::labelsTurnJustFarEnough()
+{
+    QFETCH(float, elevation);
+    // Floor labels seen at a shallow angle turn up until they meet the line
+    // of sight at the least angle, no further: the turn grows smoothly as the
+    // camera comes down, without a jump where it starts.
+    QByteArray document = graphDocument("orthoProjection: true\n");
+    document.replace("labelsVisible: false", "labelsVisible: true");
+    document.replace("cameraXRotation: 30", "cameraXRotation: 0");
+    document.replace("cameraYRotation: 30", "cameraYRotation: " + QByteArray::number(elevation));
+    QVERIFY(show(document));
+    const QVector3D towardsCamera =
+            d->cameraTarget->rotation().rotatedVector(QVector3D(0.0f, 0.0f, 1.0f));
+    const float least = std::sin(qDegreesToRadians(LabelLayout::MinViewAngle));
+    QQuick3DRepeater *xLabels = d->repeaters[0];
+    QVERIFY(xLabels->count() > 0);
+    for (int i = 0; i < xLabels->count(); ++i) {
+        auto *label = qobject_cast<QQuick3DNode *>(xLabels->objectAt(i));
+        const QVector3D normal = label->rotation().rotatedVector(QVector3D(0.0f, 0.0f, 1.0f));
+        QCOMPARE_LE(qAbs(QVector3D::dotProduct(normal, towardsCamera) - least), 1e-3f);
+    }
+}
+
+void tst_GraphBox::polarLabelsClearTheFloorAndEachOther_data()
+{
+    QTest::addColumn<float>("cameraXRotation");
+    QTest::newRow("front") << 30.0f;
+    QTest::newRow("behind") << 210.0f;
+}
+
+void tst_GraphBox::polarLabelsClearTheFloorAndEachOther()
+{
+    QFETCH(float, cameraXRotation);
+    QByteArray document = graphDocument("polar: true\n");
+    document.replace("labelsVisible: false", "labelsVisible: true");
+    QVERIFY(show(document));
+    // Wide radial labels in a large font, and titles on the angular and
+    // radial axes.
+    QFont font = graph->theme()->labelFont();
+    font.setPointSize(30);
+    graph->theme()->setLabelFont(font);
+    auto *zAxis = qobject_cast<QValue3DAxis *>(graph->axisZ());
+    zAxis->setRange(0.0f, 100000.0f);
+    for (QAbstract3DAxis *axis : { graph->axisX(), graph->axisZ() }) {
+        axis->setTitle(QStringLiteral("Title"));
+        axis->setTitleVisible(true);
+    }
+    graph->setCameraXRotation(cameraXRotation);
+    QVERIFY(window->waitForFrames(2));
+
+    // Round the circle, inside the box: on the floor they would fight it
+    // for depth. They lie above the grid lines, 0.01 above the floor.
+    const float floorY = -extent().y();
+    QQuick3DRepeater *angular = d->repeaters[0];
+    QVERIFY(angular->count() > 1);
+    for (int i = 0; i < angular->count(); ++i) {
+        auto *label = qobject_cast<QQuick3DNode *>(angular->objectAt(i));
+        if (label->visible())
+            QVERIFY2(label->y() - floorY > 0.015f, qPrintable(QStringLiteral("%1 %2 %3 %4").arg(label->y()).arg(floorY).arg(label->x()).arg(label->z())));
+    }
+
+    // The radial title lies beyond the radial labels, clear of the widest.
+    QQuick3DRepeater *radial = d->repeaters[2];
+    QVERIFY(radial->count() > 0);
+    auto *radialLabel = qobject_cast<QQuick3DNode *>(radial->objectAt(0));
+    QQuick3DNode *zTitle = d->titles[2];
+    QVERIFY(zTitle->visible());
+    const float labelHalf = 50.0f * radialLabel->scale().x();
+    const float titleHalf = 50.0f * zTitle->scale().y();
+    QVERIFY2(qAbs(zTitle->x() - radialLabel->x()) >= labelHalf + titleHalf,
+             qPrintable(QStringLiteral("title at %1, labels at %2 reaching %3")
+                                .arg(zTitle->x())
+                                .arg(radialLabel->x())
+                                .arg(labelHalf)));
+
+    // Both titles lie on the camera's side of the box.
+    const QVector3D towardsCamera =
+            d->cameraTarget->rotation().rotatedVector(QVector3D(0.0f, 0.0f, 1.0f));
+    for (QQuick3DNode *title : { d->titles[0], zTitle }) {
+        QVERIFY2(QVector3D::dotProduct(title->position(), towardsCamera) > 0.0f,
+                 qPrintable(title->objectName()));
+    }
 }
 
 QTEST_MAIN(tst_GraphBox)
