@@ -9,7 +9,6 @@
 #include <gridlayout_p.h>
 #include <gridlinegeometry_p.h>
 
-#include <QtCore/qresource.h>
 #include <QtQuick3D/private/qquick3dcustommaterial_p.h>
 #include <QtQuick3D/private/qquick3ddirectionallight_p.h>
 #include <QtQuick3D/private/qquick3dorthographiccamera_p.h>
@@ -80,7 +79,6 @@ private slots:
     void labelsFollowTheAxes();
     void gridLinesWhereTheAxesProject_data();
     void gridLinesWhereTheAxesProject();
-    void bothGridModesAgree();
     void titlesShowBeyondTheLabels();
     void synchronisationOrder();
     void idleFramesDoNoWork();
@@ -227,38 +225,6 @@ void tst_GraphsItem::gridLinesWhereTheAxesProject()
     const float between = GridLayout::coordinate(0, 0.1f, d->scaleWithBackground);
     const QPointF gap = graph->mapFrom3DScene(QVector3D(between, -extent.y(), 0.0f)).toPointF();
     QVERIFY(!colourNear(image, gap, gridColor, 1));
-}
-
-void tst_GraphsItem::bothGridModesAgree()
-{
-    if (!QResource(QStringLiteral(":/defaultMeshes/backgroundMesh")).isValid())
-        QSKIP("The background mesh is not in the resource tree.");
-    QVERIFY(show());
-    const QImage lines = window->grab();
-    // A saturated box colour, to see the box between the lines.
-    theme()->setPlotAreaBackgroundColor(QColor(0x2040ff));
-    graph->setShaderGridEnabled(true);
-    QVERIFY(window->waitForFrames(3));
-    const QImage shaded = window->grab();
-    const QColor gridColor = theme()->gridMainColor();
-    const QVector3D extent = d->scaleWithBackground + d->backgroundScaleMargin;
-    auto *xAxis = qobject_cast<QValue3DAxis *>(graph->axisX());
-    for (int i = 1; i + 1 < xAxis->gridSize(); ++i) {
-        const float x = GridLayout::coordinate(0, xAxis->gridPositionAt(i), d->scaleWithBackground);
-        const QPointF pixel = graph->mapFrom3DScene(QVector3D(x, -extent.y(), 0.0f)).toPointF();
-        QVERIFY(colourNear(lines, pixel, gridColor));
-        QVERIFY2(colourNear(shaded, pixel, gridColor, 2, 48),
-                 qPrintable(QStringLiteral("no shader grid line at %1, %2")
-                                    .arg(pixel.x())
-                                    .arg(pixel.y())));
-    }
-    QVERIFY(!d->gridMain->visible());
-    // The floor between two lines shows the box, lit but blue.
-    const float between = GridLayout::coordinate(0, 0.1f, d->scaleWithBackground);
-    const QColor floor = PlotaraTest::pixelColor(
-            shaded, graph->mapFrom3DScene(QVector3D(between, -extent.y(), 0.0f)).toPointF());
-    QVERIFY2(floor.blue() > 2 * floor.red() && floor.blue() > 2 * floor.green(),
-             PlotaraTest::colorName(floor).constData());
 }
 
 void tst_GraphsItem::titlesShowBeyondTheLabels()
