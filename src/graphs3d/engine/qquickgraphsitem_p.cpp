@@ -691,7 +691,9 @@ void QQuickGraphsItemPrivate::applyThemeValues(bool &layoutChanged)
     using Dirty = QGraphsThemeDirtyBit;
     QGraphsThemeDirtyBitField &dirty = *theme->dirtyBits();
     if (std::exchange(gridModeToggled, false)) {
-        dirty |= Dirty::GridVisible | Dirty::GridMainColor | Dirty::GridSubColor;
+        // The width too: the shader grid limits it, the line grid does not.
+        dirty |= Dirty::GridVisible | Dirty::GridMainColor | Dirty::GridSubColor
+                | Dirty::GridMainWidth;
         gridUpdateNeeded = true;
     }
     if (!dirty)

@@ -112,6 +112,8 @@ private slots:
     void shaderLinesMatchTheLineGrid();
     void wallLinesAreUnbroken();
     void lateMaterialGetsTheThemeValues();
+    void shaderGridLimitsTheWidth_data();
+    void shaderGridLimitsTheWidth();
     void labelsFaceALevelCamera();
     void labelsTurnJustFarEnough_data();
     void labelsTurnJustFarEnough();
@@ -366,6 +368,43 @@ void tst_GraphBox::lateMaterialGetsTheThemeValues()
     QVERIFY(lateD->backgroundMaterial);
     QCOMPARE(lateD->backgroundMaterial->property("gridWidth").toFloat(), 0.6f);
     QCOMPARE(lateD->backgroundMaterial->property("baseColor").value<QColor>(), QColor(0x208040));
+}
+
+void tst_GraphBox::shaderGridLimitsTheWidth_data()
+{
+    QTest::addColumn<bool>("widthFirst");
+    QTest::addColumn<double>("width");
+    QTest::addColumn<float>("applied");
+    QTest::addColumn<QByteArray>("warning");
+    const QByteArray tooWide("Invalid value for shader grid. Valid range for grid width is "
+                             "between 0.0 and 1.0. Value exceeds 1.0. Set it to 1.0");
+    const QByteArray negative("Invalid value for shader grid. Valid range for grid width is "
+                              "between 0.0 and 1.0. Value is smaller than 0.0. Set it to 0.0");
+    QTest::newRow("too wide, then shader grid") << true << 1.5 << 1.0f << tooWide;
+    QTest::newRow("shader grid, then too wide") << false << 1.5 << 1.0f << tooWide;
+    QTest::newRow("negative, then shader grid") << true << -0.5 << 0.0f << negative;
+}
+
+void tst_GraphBox::shaderGridLimitsTheWidth()
+{
+    QFETCH(bool, widthFirst);
+    QFETCH(double, width);
+    QFETCH(float, applied);
+    QFETCH(QByteArray, warning);
+    QVERIFY(show(graphDocument(QByteArray())));
+    QVERIFY(d->backgroundMaterial);
+    // A width the line grid takes as it is (its lines are a pixel wide
+    // whatever the width), set before or after the shader grid is turned on.
+    if (widthFirst) {
+        graph->theme()->setGridMainWidth(width);
+        QVERIFY(window->waitForFrames(2));
+    }
+    graph->setShaderGridEnabled(true);
+    if (!widthFirst)
+        graph->theme()->setGridMainWidth(width);
+    QTest::ignoreMessage(QtWarningMsg, warning.constData());
+    QVERIFY(window->waitForFrames(2));
+    QCOMPARE(d->backgroundMaterial->property("gridWidth").toFloat(), applied);
 }
 
 void tst_GraphBox::labelsFaceALevelCamera()
