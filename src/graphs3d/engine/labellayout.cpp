@@ -141,17 +141,17 @@ LabelLayout::Placement LabelLayout::inView(QVector3D position, QQuaternion rotat
     QVector3D across = towardsCamera - facing * normal;
     if (std::abs(facing) >= minimum || across.lengthSquared() < 1e-12f)
         return { position, rotation };
-    // Turn the face towards the camera (or away from it, for a face already
-    // turned away) about the axis across both, just far enough, and swing the
-    // label with it about the edge it stands out from: labels and titles
-    // beyond a floor edge seen from the floor's height hang below it, one
-    // row beyond the other, instead of lying behind one another.
+    // Turn the face towards the camera about the axis across both, just far
+    // enough, and swing the label with it about the edge it stands out from:
+    // labels and titles beyond a floor edge seen from the floor's height hang
+    // below it, one row beyond the other, instead of lying behind one
+    // another. A face seen barely from behind (a level camera, give or take
+    // rounding) turns towards the camera too: from behind it would not show.
     across.normalize();
     // The face meets the line of sight at asin(facing); it turns by what that
     // angle lacks of the least one, so that the turn grows smoothly from
     // nothing as the camera comes down.
-    const float side = facing < 0.0f ? -1.0f : 1.0f;
-    const float lacking = side * std::asin(minimum) - std::asin(qBound(-1.0f, facing, 1.0f));
+    const float lacking = std::asin(minimum) - std::asin(qBound(-1.0f, facing, 1.0f));
     const QVector3D turned = normal * std::cos(lacking) + across * std::sin(lacking);
     const QQuaternion turn = QQuaternion::rotationTo(normal, turned);
     return { anchor + turn.rotatedVector(position - anchor), turn * rotation };

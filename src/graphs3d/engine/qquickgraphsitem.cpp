@@ -1066,9 +1066,8 @@ void QQuickGraphsItem::updateLabels()
             const float p = valueAxis ? valueAxis->labelPositionAt(index) : 0.0f;
             float coordinate = 0.0f;
             if (valueAxis) {
-                coordinate = i == 1 ? (d->scaleWithBackground.y() - d->backgroundScaleMargin.y())
-                                * (2.0f * p - 1.0f)
-                                    : GridLayout::coordinate(i, p, d->scaleWithBackground);
+                // Beside their grid lines, Y labels included.
+                coordinate = GridLayout::coordinate(i, p, d->scaleWithBackground);
             } else {
                 categoryPosition = calculateCategoryLabelPosition(axis, categoryPosition, index);
                 coordinate = categoryPosition[i];

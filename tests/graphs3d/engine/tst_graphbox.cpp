@@ -11,10 +11,13 @@
 #include <QtQml/qqmlcontext.h>
 #include <QtQml/qqmlengine.h>
 #include <QtQuick3D/private/qquick3dcustommaterial_p.h>
+#include <QtQuick3D/private/qquick3dmodel_p.h>
 #include <QtQuick3D/private/qquick3drepeater_p.h>
+#include <QtQuick3D/qquick3dgeometry.h>
 #include <QtQuick3D/qquick3d.h>
 #include <QtTest/qtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -117,6 +120,7 @@ private slots:
     void labelsFaceALevelCamera();
     void labelsTurnJustFarEnough_data();
     void labelsTurnJustFarEnough();
+    void yLabelsBesideTheirLines();
     void polarLabelsClearTheFloorAndEachOther_data();
     void polarLabelsClearTheFloorAndEachOther();
 
@@ -450,21 +454,31 @@ void tst_GraphBox::labelsFaceALevelCamera()
 void tst_GraphBox::labelsTurnJustFarEnough_data()
 {
     QTest::addColumn<float>("elevation");
-    QTest::newRow("level") << 0.0f;
-    QTest::newRow("10 degrees up") << 10.0f;
-    QTest::newRow("25 degrees up") << 25.0f;
-    QTest::newRow("29.9 degrees up") << 29.9f;
+    QTest::addColumn<float>("turn");
+    QTest::addColumn<bool>("polar");
+    QTest::newRow("level") << 0.0f << 0.0f << false;
+    QTest::newRow("10 degrees up") << 10.0f << 0.0f << false;
+    QTest::newRow("25 degrees up") << 25.0f << 0.0f << false;
+    QTest::newRow("29.9 degrees up") << 29.9f << 0.0f << false;
+    // Level cameras from which the floor's face rounds to one seen from
+    // below.
+    QTest::newRow("level, turned") << 0.0f << 120.0f << false;
+    QTest::newRow("level, turned, polar") << 0.0f << 120.0f << true;
 }
 
 void tst_GraphBox::labelsTurnJustFarEnough()
 {
     QFETCH(float, elevation);
-    // Floor labels seen at a shallow angle turn up until they meet the line
-    // of sight at the least angle, no further: the turn grows smoothly as the
-    // camera comes down, without a jump where it starts.
-    QByteArray document = graphDocument("orthoProjection: true\n");
+    QFETCH(float, turn);
+    QFETCH(bool, polar);
+    // Floor labels seen at a shallow angle turn up towards the camera until
+    // they meet the line of sight at the least angle, no further: the turn
+    // grows smoothly as the camera comes down, without a jump where it
+    // starts, and never shows a label from behind.
+    QByteArray document = graphDocument(polar ? "orthoProjection: true\npolar: true\n"
+                                              : "orthoProjection: true\n");
     document.replace("labelsVisible: false", "labelsVisible: true");
-    document.replace("cameraXRotation: 30", "cameraXRotation: 0");
+    document.replace("cameraXRotation: 30", "cameraXRotation: " + QByteArray::number(turn));
     document.replace("cameraYRotation: 30", "cameraYRotation: " + QByteArray::number(elevation));
     QVERIFY(show(document));
     const QVector3D towardsCamera =
@@ -476,6 +490,43 @@ void tst_GraphBox::labelsTurnJustFarEnough()
         auto *label = qobject_cast<QQuick3DNode *>(xLabels->objectAt(i));
         const QVector3D normal = label->rotation().rotatedVector(QVector3D(0.0f, 0.0f, 1.0f));
         QCOMPARE_LE(qAbs(QVector3D::dotProduct(normal, towardsCamera) - least), 1e-3f);
+    }
+    // Labels on the walls and the radial ones face the camera as well.
+    for (QQuick3DRepeater *labels : { d->repeaters[1], d->repeaters[2] }) {
+        for (int i = 0; i < labels->count(); ++i) {
+            auto *label = qobject_cast<QQuick3DNode *>(labels->objectAt(i));
+            const QVector3D normal =
+                    label->rotation().rotatedVector(QVector3D(0.0f, 0.0f, 1.0f));
+            QCOMPARE_GE(QVector3D::dotProduct(normal, towardsCamera), least - 1e-3f);
+        }
+    }
+}
+
+void tst_GraphBox::yLabelsBesideTheirLines()
+{
+    // A wide margin between the axis range and the box's faces.
+    QByteArray document = graphDocument("margin: 0.4\n");
+    document.replace("labelsVisible: false", "labelsVisible: true");
+    QVERIFY(show(document));
+    // The heights of the grid's lines that are not on the floor: the Y lines.
+    const QByteArray vertices = d->gridMain->geometry()->vertexData();
+    const auto *xyz = reinterpret_cast<const float *>(vertices.constData());
+    const qsizetype count = vertices.size() / qsizetype(3 * sizeof(float));
+    const float floorY = -extent().y() + 0.01f;
+    QList<float> heights;
+    for (qsizetype v = 0; v + 1 < count; v += 2) {
+        const float y = xyz[3 * v + 1];
+        if (qAbs(y - floorY) > 1e-4f && qAbs(xyz[3 * (v + 1) + 1] - y) < 1e-6f)
+            heights.append(y);
+    }
+    QVERIFY(!heights.isEmpty());
+    QQuick3DRepeater *yLabels = d->repeaters[1];
+    QCOMPARE(yLabels->count(), 2 * graph->axisY()->labels().size());
+    for (int i = 0; i < yLabels->count(); ++i) {
+        const float y = qobject_cast<QQuick3DNode *>(yLabels->objectAt(i))->y();
+        const bool besideALine = std::any_of(heights.cbegin(), heights.cend(),
+                                             [y](float h) { return qAbs(h - y) < 1e-3f; });
+        QVERIFY2(besideALine, qPrintable(QString::number(y)));
     }
 }
 
