@@ -1,4 +1,5 @@
 #include <plotaratest.h>
+#include <graphfixture.h>
 #include <testgraph.h>
 
 #include <qgraphstheme.h>
@@ -101,7 +102,7 @@ Crossing crossLine(const QImage &image, QPointF from, QPointF to, const QColor &
 
 // The graph box as it is drawn: its background in both grid modes, the
 // shader grid against the line grid, and labels seen from a level camera.
-class tst_GraphBox : public QObject
+class tst_GraphBox : public QObject, protected GraphFixture
 {
     Q_OBJECT
 
@@ -132,9 +133,6 @@ private:
         return graph->mapFrom3DScene(position).toPointF();
     }
 
-    std::unique_ptr<PlotaraTest::QmlWindow> window;
-    TestGraph *graph = nullptr;
-    QQuickGraphsItemPrivate *d = nullptr;
 };
 
 void tst_GraphBox::initTestCase()
@@ -148,23 +146,12 @@ void tst_GraphBox::initTestCase()
 
 void tst_GraphBox::cleanup()
 {
-    if (window && window->view())
-        window->view()->hide();
-    window.reset();
-    graph = nullptr;
-    d = nullptr;
+    closeGraph();
 }
 
 bool tst_GraphBox::show(const QByteArray &document, QSize size)
 {
-    window = std::make_unique<PlotaraTest::QmlWindow>(document, size);
-    graph = qobject_cast<TestGraph *>(window->rootObject());
-    if (!graph) {
-        qWarning().noquote() << window->errors();
-        return false;
-    }
-    d = QQuickGraphsItemPrivate::get(graph);
-    return window->waitForExposed() && window->waitForFrames(3);
+    return showGraph(document, size, 3);
 }
 
 void tst_GraphBox::boxShowsItsBackground_data()

@@ -1,5 +1,6 @@
 #include <plotaratest.h>
 #include <allocationcounter.h>
+#include <graphfixture.h>
 #include <testgraph.h>
 
 #include <qcategory3daxis.h>
@@ -65,7 +66,7 @@ QStringList labelTexts(QQuick3DRepeater *repeater)
 
 // The graph core on screen: its scene, grid, labels and titles, themes, the
 // order of its synchronisation and the threads it creates objects on.
-class tst_GraphsItem : public QObject
+class tst_GraphsItem : public QObject, protected GraphFixture
 {
     Q_OBJECT
 
@@ -91,10 +92,6 @@ private slots:
 private:
     bool show(const QByteArray &document = graphDocument, QSize size = QSize(480, 400));
     QGraphsTheme *theme() const { return graph->theme(); }
-
-    std::unique_ptr<PlotaraTest::QmlWindow> window;
-    TestGraph *graph = nullptr;
-    QQuickGraphsItemPrivate *d = nullptr;
 };
 
 void tst_GraphsItem::initTestCase()
@@ -109,26 +106,12 @@ void tst_GraphsItem::init()
 
 void tst_GraphsItem::cleanup()
 {
-    // Hidden first: under the threaded loop the render thread stops drawing
-    // the window before the graph and its scene are deleted (Qt 6.4 frees
-    // Quick 3D's material data on the GUI thread when a viewport goes).
-    if (window && window->view())
-        window->view()->hide();
-    window.reset();
-    graph = nullptr;
-    d = nullptr;
+    closeGraph();
 }
 
 bool tst_GraphsItem::show(const QByteArray &document, QSize size)
 {
-    window = std::make_unique<PlotaraTest::QmlWindow>(document, size);
-    graph = qobject_cast<TestGraph *>(window->rootObject());
-    if (!graph) {
-        qWarning().noquote() << window->errors();
-        return false;
-    }
-    d = QQuickGraphsItemPrivate::get(graph);
-    return window->waitForExposed() && window->waitForFrames(2);
+    return showGraph(document, size, 2);
 }
 
 void tst_GraphsItem::sceneTreeIsBuilt()
