@@ -8,6 +8,7 @@
 // an OpenGL context that the offscreen platform cannot give.
 
 #include "galleryrenderer.h"
+#include "axesbox3d.h"
 #include "gallerytablemodel.h"
 
 #include <QtCore/qcommandlineparser.h>
@@ -91,6 +92,7 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     // The table that pages driving graphs from an item model edit.
     qmlRegisterType<GalleryTableModel>("PlotaraGallery", 1, 0, "GalleryTableModel");
+    qmlRegisterType<AxesBox3D>("PlotaraGallery", 1, 0, "AxesBox3D");
     QGuiApplication::setApplicationName(QStringLiteral("Plotara gallery"));
     QSurfaceFormat::setDefaultFormat(QQuick3D::idealSurfaceFormat());
 

@@ -20,9 +20,10 @@ QmlWindow::QmlWindow(const QByteArray &qml, QSize size)
     m_view->setResizeMode(QQuickView::SizeRootObjectToView);
     m_view->resize(size);
     m_view->setFlags(Qt::FramelessWindowHint);
-    // Relay from the render thread: the counter lives on the GUI thread.
+    // Counted where the frame is swapped (the render thread under the
+    // threaded loop), so a wait counts only frames that come after it.
     QObject::connect(m_view.get(), &QQuickWindow::frameSwapped, m_view.get(),
-                     [this] { ++m_framesSwapped; }, Qt::QueuedConnection);
+                     [this] { ++m_framesSwapped; }, Qt::DirectConnection);
 
     auto *component = new QQmlComponent(m_view->engine(), m_view.get());
     component->setData(qml, QUrl::fromLocalFile(QDir::current().absoluteFilePath(
@@ -38,7 +39,16 @@ QmlWindow::QmlWindow(const QByteArray &qml, QSize size)
     m_view->show();
 }
 
-QmlWindow::~QmlWindow() = default;
+QmlWindow::~QmlWindow()
+{
+    // Stop rendering before the scene goes: under the threaded loop Qt 6.4
+    // frees Quick 3D material data on the GUI thread while a frame may still
+    // be drawing it.
+    if (m_view && m_view->isVisible()) {
+        m_view->hide();
+        QCoreApplication::processEvents();
+    }
+}
 
 QQuickItem *QmlWindow::rootObject() const
 {

@@ -11,6 +11,7 @@
 #include <QtQuick/qquickitem.h>
 #include <QtQuick/qquickview.h>
 
+#include <atomic>
 #include <memory>
 
 class QQuickItem;
@@ -46,7 +47,8 @@ public:
 private:
     std::unique_ptr<QQuickView> m_view;
     QString m_errors;
-    int m_framesSwapped = 0;
+    // Written by the render thread under the threaded loop.
+    std::atomic<int> m_framesSwapped = 0;
 };
 
 // Records the names of all signals an object emits, in emission order, so a

@@ -197,7 +197,7 @@ void PointRenderer::forgetSeries(QAbstractSeries *series)
         m_records.erase(it);
         break;
     }
-    if (m_press.series == series)
+    if (m_press.key == series)
         m_press = Press();
     update();
 }
@@ -608,7 +608,8 @@ bool PointRenderer::handleMousePress(QMouseEvent *event)
                        [&](qsizetype index, const QRectF &rect) {
                            if (!rect.contains(position))
                                return;
-                           m_press = { series, index, series->at(index), position, true, false };
+                           m_press = { series, series, index, series->at(index), position, true,
+                                       false };
                            hit = true;
                        });
     }

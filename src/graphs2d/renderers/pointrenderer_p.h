@@ -131,6 +131,9 @@ private:
     struct Press
     {
         QPointer<QXYSeries> series;
+        // The series' identity, compared without a cast while it is being
+        // destroyed.
+        const QAbstractSeries *key = nullptr;
         qsizetype index = -1;
         QPointF value;
         QPoint position;

@@ -92,6 +92,11 @@ Qt::PenCapStyle QSplineSeries::capStyle() const
 
 void QSplineSeries::setCapStyle(Qt::PenCapStyle newCapStyle)
 {
+    // Values the renderer does not know are kept as given, but a
+    // Qt::PenCapStyle cannot hold bits past its own (6-bit) range without
+    // undefined behaviour: such a value becomes the default cap.
+    if ((newCapStyle & ~0x3f) != 0)
+        newCapStyle = Qt::SquareCap;
     d_func()->lineStroke.setCapStyle(this, newCapStyle);
 }
 

@@ -6,6 +6,10 @@
 #include <qabstract3daxis.h>
 
 #include <QtCore/qlocale.h>
+#include <QtCore/qpoint.h>
+#include <QtGui/qcolor.h>
+#include <QtGui/qeventpoint.h>
+#include <QtGui/qvector2d.h>
 #include <QtGui/qvector3d.h>
 #include <QtQml/qqml.h>
 #include <QtQuick3D/private/qquick3dviewport_p.h>
@@ -15,7 +19,14 @@
 class Q3DScene;
 class QAbstract3DSeries;
 class QGraphsTheme;
+class QQuick3DDirectionalLight;
+class QQuick3DRepeater;
 class QQuickGraphsItemPrivate;
+class QQuickWheelEvent;
+
+// The wheel event class of Qt Quick is not exported; signals carry it as an
+// opaque pointer.
+Q_DECLARE_OPAQUE_POINTER(QQuickWheelEvent *)
 
 // The base of the 3D graphs: a Quick 3D viewport holding the axes, series and
 // theme of a graph, the camera that looks at it, and the change bookkeeping
@@ -27,10 +38,33 @@ class Q_PLOTARA_EXPORT QQuickGraphsItem : public QQuick3DViewport
     QML_NAMED_ELEMENT(GraphsItem3D)
     QML_UNCREATABLE("")
 
+    Q_PROPERTY(QGraphs3D::SelectionFlags selectionMode READ selectionMode WRITE setSelectionMode NOTIFY selectionModeChanged)
+    Q_PROPERTY(QGraphs3D::ShadowQuality shadowQuality READ shadowQuality WRITE setShadowQuality NOTIFY shadowQualityChanged)
+    Q_PROPERTY(int msaaSamples READ msaaSamples WRITE setMsaaSamples NOTIFY msaaSamplesChanged)
     Q_PROPERTY(Q3DScene *scene READ scene NOTIFY sceneChanged)
     Q_PROPERTY(QGraphsTheme *theme READ theme WRITE setTheme NOTIFY themeChanged)
+    Q_PROPERTY(QGraphs3D::RenderingMode renderingMode READ renderingMode WRITE setRenderingMode NOTIFY renderingModeChanged)
+    Q_PROPERTY(bool measureFps READ measureFps WRITE setMeasureFps NOTIFY measureFpsChanged)
+    Q_PROPERTY(int currentFps READ currentFps NOTIFY currentFpsChanged)
+    Q_PROPERTY(bool orthoProjection READ isOrthoProjection WRITE setOrthoProjection NOTIFY orthoProjectionChanged)
+    Q_PROPERTY(QGraphs3D::ElementType selectedElement READ selectedElement NOTIFY selectedElementChanged)
+    Q_PROPERTY(qreal aspectRatio READ aspectRatio WRITE setAspectRatio NOTIFY aspectRatioChanged)
     Q_PROPERTY(QGraphs3D::OptimizationHint optimizationHint READ optimizationHint WRITE setOptimizationHint NOTIFY optimizationHintChanged)
+    Q_PROPERTY(bool polar READ isPolar WRITE setPolar NOTIFY polarChanged)
+    Q_PROPERTY(float radialLabelOffset READ radialLabelOffset WRITE setRadialLabelOffset NOTIFY radialLabelOffsetChanged)
+    Q_PROPERTY(qreal horizontalAspectRatio READ horizontalAspectRatio WRITE setHorizontalAspectRatio NOTIFY horizontalAspectRatioChanged)
     Q_PROPERTY(QLocale locale READ locale WRITE setLocale NOTIFY localeChanged)
+    Q_PROPERTY(QVector3D queriedGraphPosition READ queriedGraphPosition NOTIFY queriedGraphPositionChanged)
+    Q_PROPERTY(qreal margin READ margin WRITE setMargin NOTIFY marginChanged)
+    Q_PROPERTY(QColor lightColor READ lightColor WRITE setLightColor NOTIFY lightColorChanged)
+    Q_PROPERTY(float ambientLightStrength READ ambientLightStrength WRITE setAmbientLightStrength NOTIFY ambientLightStrengthChanged)
+    Q_PROPERTY(float lightStrength READ lightStrength WRITE setLightStrength NOTIFY lightStrengthChanged)
+    Q_PROPERTY(float shadowStrength READ shadowStrength WRITE setShadowStrength NOTIFY shadowStrengthChanged)
+    Q_PROPERTY(bool shaderGridEnabled READ isShaderGridEnabled WRITE setShaderGridEnabled NOTIFY shaderGridEnabledChanged)
+    Q_PROPERTY(bool zoomEnabled READ zoomEnabled WRITE setZoomEnabled NOTIFY zoomEnabledChanged)
+    Q_PROPERTY(bool zoomAtTargetEnabled READ zoomAtTargetEnabled WRITE setZoomAtTargetEnabled NOTIFY zoomAtTargetEnabledChanged)
+    Q_PROPERTY(bool rotationEnabled READ rotationEnabled WRITE setRotationEnabled NOTIFY rotationEnabledChanged)
+    Q_PROPERTY(bool selectionEnabled READ selectionEnabled WRITE setSelectionEnabled NOTIFY selectionEnabledChanged)
 
     Q_PROPERTY(float cameraXRotation READ cameraXRotation WRITE setCameraXRotation NOTIFY cameraXRotationChanged)
     Q_PROPERTY(float cameraYRotation READ cameraYRotation WRITE setCameraYRotation NOTIFY cameraYRotationChanged)
@@ -53,6 +87,75 @@ public:
     Q3DScene *scene() const;
     // The root of the Quick 3D scene (the viewport's own scene node).
     QQuick3DNode *rootNode() const;
+    QQuick3DDirectionalLight *light() const;
+
+    virtual QGraphs3D::SelectionFlags selectionMode() const;
+    virtual void setSelectionMode(QGraphs3D::SelectionFlags mode);
+    virtual QGraphs3D::ShadowQuality shadowQuality() const;
+    virtual void setShadowQuality(QGraphs3D::ShadowQuality quality);
+    virtual int msaaSamples() const;
+    virtual void setMsaaSamples(int samples);
+    virtual QGraphs3D::RenderingMode renderingMode() const;
+    virtual void setRenderingMode(QGraphs3D::RenderingMode mode);
+    bool measureFps() const;
+    void setMeasureFps(bool enable);
+    int currentFps() const;
+    bool isOrthoProjection() const;
+    void setOrthoProjection(bool enable);
+    virtual QGraphs3D::ElementType selectedElement() const;
+    qreal aspectRatio() const;
+    void setAspectRatio(qreal ratio);
+    bool isPolar() const;
+    void setPolar(bool enable);
+    float radialLabelOffset() const;
+    void setRadialLabelOffset(float offset);
+    qreal horizontalAspectRatio() const;
+    void setHorizontalAspectRatio(qreal ratio);
+    QVector3D queriedGraphPosition() const;
+    qreal margin() const;
+    void setMargin(qreal margin);
+
+    QColor lightColor() const;
+    void setLightColor(const QColor &color);
+    float ambientLightStrength() const;
+    void setAmbientLightStrength(float strength);
+    float lightStrength() const;
+    void setLightStrength(float strength);
+    float shadowStrength() const;
+    void setShadowStrength(float strength);
+    bool isShaderGridEnabled() const;
+    void setShaderGridEnabled(bool enable);
+
+    // Input.
+    bool zoomEnabled() const;
+    void setZoomEnabled(bool enable);
+    bool zoomAtTargetEnabled() const;
+    void setZoomAtTargetEnabled(bool enable);
+    bool rotationEnabled() const;
+    void setRotationEnabled(bool enable);
+    bool selectionEnabled() const;
+    void setSelectionEnabled(bool enable);
+    Q_INVOKABLE void setDefaultInputHandler();
+    Q_INVOKABLE void unsetDefaultInputHandler();
+    Q_INVOKABLE void unsetDefaultTapHandler();
+    Q_INVOKABLE void unsetDefaultDragHandler();
+    Q_INVOKABLE void unsetDefaultWheelHandler();
+    Q_INVOKABLE void unsetDefaultPinchHandler();
+    Q_INVOKABLE void setDragButton(Qt::MouseButtons button);
+
+    // Selection through picking. The base picks axis labels; graphs pick
+    // their data after it, when it returns true.
+    Q_INVOKABLE virtual bool doPicking(QPointF point);
+    Q_INVOKABLE virtual void clearSelection();
+    Q_INVOKABLE virtual int selectedLabelIndex() const;
+    Q_INVOKABLE virtual QAbstract3DAxis *selectedAxis() const;
+    // The scene position of the first thing under point, (0, 0, 0) if none.
+    QVector3D graphPositionAt(QPoint point);
+
+    bool isSlicingActive() const;
+    void setSlicingActive(bool isSlicing);
+    int horizontalFlipFactor() const;
+    void setHorizontalFlipFactor(int factor);
 
     // Themes: the active one and those the graph owns.
     QGraphsTheme *theme() const;
@@ -121,6 +224,39 @@ public:
     Q_INVOKABLE void setCameraPosition(float horizontal, float vertical, float zoom = 100.0f);
 
 Q_SIGNALS:
+    void selectionModeChanged(QGraphs3D::SelectionFlags mode);
+    void shadowQualityChanged(QGraphs3D::ShadowQuality quality);
+    void shadowsSupportedChanged(bool supported);
+    void msaaSamplesChanged(int samples);
+    void renderingModeChanged(QGraphs3D::RenderingMode mode);
+    void measureFpsChanged(bool enabled);
+    void currentFpsChanged(int fps);
+    void orthoProjectionChanged(bool enabled);
+    void selectedElementChanged(QGraphs3D::ElementType type);
+    void aspectRatioChanged(qreal ratio);
+    void polarChanged(bool enabled);
+    void radialLabelOffsetChanged(float offset);
+    void horizontalAspectRatioChanged(qreal ratio);
+    void queriedGraphPositionChanged(QVector3D data);
+    void marginChanged(qreal margin);
+    void lightColorChanged();
+    void ambientLightStrengthChanged();
+    void lightStrengthChanged();
+    void shadowStrengthChanged();
+    void shaderGridEnabledChanged();
+    void zoomEnabledChanged(bool enable);
+    void zoomAtTargetEnabledChanged(bool enable);
+    void rotationEnabledChanged(bool enable);
+    void selectionEnabledChanged(bool enable);
+
+    void tapped(QEventPoint eventPoint, Qt::MouseButton button);
+    void doubleTapped(QEventPoint eventPoint, Qt::MouseButton button);
+    void longPressed();
+    void dragged(QVector2D delta);
+    void wheel(QQuickWheelEvent *event);
+    void pinch(double delta);
+    void mouseMove(QPoint mousePos);
+
     void themeChanged(QGraphsTheme *theme);
     void activeThemeChanged(QGraphsTheme *activeTheme);
     void themeTypeChanged();
@@ -149,6 +285,10 @@ protected:
     QQuickGraphsItem(QQuickGraphsItemPrivate &dd, QQuickItem *parent);
 
     void componentComplete() override;
+    void updatePolish() override;
+    void itemChange(ItemChange change, const ItemChangeData &value) override;
+    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
 
     // Reactions to axis changes; each raises the axis' change bit and asks
     // for a frame. sender is the axis that changed.
@@ -175,6 +315,40 @@ protected:
     virtual void handleThemeTypeChange();
     // The axis an empty slot gets: a value axis marked as default.
     virtual QAbstract3DAxis *createDefaultAxis(QAbstract3DAxis::AxisOrientation orientation);
+
+    virtual void updateSelectionMode(QGraphs3D::SelectionFlags mode);
+    virtual void handleWindowChanged();
+    virtual void updateWindowParameters();
+    virtual void handleSelectionModeChange(QGraphs3D::SelectionFlags mode);
+    virtual void handleShadowQualityChange(QGraphs3D::ShadowQuality quality);
+    virtual void handleSelectedElementChange(QGraphs3D::ElementType type);
+    // The derived graph sets scaleWithBackground, backgroundScaleMargin, the
+    // scene scale and the polar radius from its data and aspect ratios.
+    virtual void calculateSceneScalingFactors();
+    virtual QVector3D calculateCategoryLabelPosition(QAbstract3DAxis *axis, QVector3D labelPosition,
+                                                     int index);
+    virtual float calculateCategoryGridLinePosition(QAbstract3DAxis *axis, int index);
+    virtual void updateShadowQuality(QGraphs3D::ShadowQuality quality);
+    // Brings the Quick 3D scene up to date from the recorded changes. Runs
+    // in the polish step on the GUI thread, before the window synchronises
+    // the frame, so the graphs may make and change scene objects here.
+    virtual void synchData();
+    virtual void updateGraph();
+    virtual void updateSliceGraph();
+    virtual void updateAxisRange(float min, float max);
+    virtual void updateAxisReversed(bool enable);
+    virtual void updateSingleHighlightColor();
+    virtual void updateLightStrength();
+    virtual void handleLabelCountChanged(QQuick3DRepeater *repeater, QColor axisLabelColor);
+    virtual void startRecordingRemovesAndInserts();
+
+    // The grid, labels and titles.
+    void updateGrid();
+    void updateShaderGrid();
+    void updateLabels();
+    void updateTitleLabels();
+    void updateRadialLabelOffset();
+    void updateCamera();
 
     QAbstract3DAxis *createDefaultValueAxis();
     QAbstract3DAxis *createDefaultCategoryAxis();

@@ -11,15 +11,31 @@
 #include <qquickgraphsitem.h>
 #include <qgraphscamerastate_p.h>
 #include <qabstract3dseries_p.h>
+#include <gridlayout_p.h>
+#include <labellayout_p.h>
 
 #include <QtCore/qlist.h>
+#include <QtCore/qmutex.h>
 #include <QtCore/qpointer.h>
 
 #include <array>
 
+class GridLineGeometry;
 class Q3DScene;
 class QAbstract3DSeries;
+class QGraphsInputHandler;
 class QGraphsTheme;
+class QQmlComponent;
+class QQuick3DCamera;
+class QQuick3DCustomMaterial;
+class QQuick3DModel;
+class QQuick3DNode;
+class QQuick3DOrthographicCamera;
+class QQuick3DPerspectiveCamera;
+class QQuick3DPrincipledMaterial;
+class QQuick3DTexture;
+class QQuick3DTextureData;
+class QQuickWindow;
 
 // What changed on a graph since its last synchronisation. Axis changes come
 // in triples, one bit per orientation X, Y, Z from the named X bit.
@@ -117,10 +133,59 @@ public:
     void applyThemeValue(QAbstract3DSeriesThemeOverride bit, Setter setter, ValueAt valueAt);
     template <typename Setter, typename T>
     void applyThemeList(QAbstract3DSeriesThemeOverride bit, Setter setter, const QList<T> &values);
+    // Applies a theme value to those series each time the theme changes it.
+    template <typename Signal, typename Setter, typename Getter>
+    void followThemeValue(QGraphsTheme *theme, Signal changed, QAbstract3DSeriesThemeOverride bit,
+                          Setter setter, Getter getter);
 
-    // Camera: the setters' common half (store, emit, ask for a frame).
+    // The common half of the setters: store, emit and ask for a frame when
+    // the value differs. Returns whether it did.
     template <typename T, typename Signal>
-    void assignCamera(T &field, const T &value, Signal changed);
+    bool assignAndRender(T &field, const T &value, Signal changed)
+    {
+        Q_Q(QQuickGraphsItem);
+        if (!Plotara::assignIfChanged(field, value))
+            return false;
+        emit (q->*changed)(field);
+        q->emitNeedRender();
+        return true;
+    }
+
+    // Scene building, on the GUI thread.
+    void buildScene();
+    void setUpCamera();
+    void setUpLight();
+    QQmlComponent *component(const QUrl &url);
+    QQuick3DRepeater *createRepeater(QQuick3DNode *parent);
+    QQuick3DNode *createTitleLabel(QQuick3DNode *parent);
+    QQuickItem *createItemLabel();
+    QQuick3DModel *createGridModel(QQuick3DNode *parent, GridLineGeometry *&geometry,
+                                   QQuick3DPrincipledMaterial *&material);
+    void ensureBackgroundMaterial();
+    void ensureShaderGridTexture();
+    // The number of label instances each axis needs: its labels, twice for Y.
+    int wantedLabelCount(int axis) const;
+    // Makes or drops label instances; returns whether any count changed.
+    bool updateLabelCounts();
+
+    // Synchronisation helpers.
+    QQuick3DRepeater *repeater(int axis) const { return repeaters[axis]; }
+    QQuick3DNode *title(int axis) const { return titles[axis]; }
+    QColor axisLabelColor(int axis) const;
+    void collectGridLines(int axis);
+    GridFrame gridFrame() const;
+    LabelLayout::Frame labelFrame() const;
+    void updateCameraSide(bool &layoutChanged);
+    void updateBackgroundTransform();
+    void updateLights();
+    void applyThemeValues(bool &layoutChanged);
+    void setOnLabels(const char *property, const QVariant &value);
+    void updateBackgroundColor();
+    void applyGridVisibility();
+    // Multisampling of the Indirect mode; returns the count in use.
+    int applySamples(int count);
+
+    // Camera.
     void emitCameraRotations(float oldX, float oldY);
 
     QQuickGraphsItem *q_ptr = nullptr;
@@ -143,6 +208,96 @@ public:
     bool seriesVisualsDirty = true;
     bool renderPending = false;
     bool componentCompleted = false;
+    bool synchronizing = false;
+
+    // Properties.
+    QGraphs3D::SelectionFlags selectionMode = QGraphs3D::SelectionFlag::Item;
+    QGraphs3D::ShadowQuality shadowQuality = QGraphs3D::ShadowQuality::Medium;
+    QGraphs3D::RenderingMode renderingMode = QGraphs3D::RenderingMode::Indirect;
+    int samples = 4; // in Indirect mode
+    int windowSamples = 0; // the window's, in DirectToBackground mode
+    bool measureFps = false;
+    int currentFps = -1;
+    QMetaObject::Connection fpsConnection;
+    bool orthoProjection = false;
+    QGraphs3D::ElementType selectedElement = QGraphs3D::ElementType::None;
+    qreal aspectRatio = 2.0;
+    bool polar = false;
+    float radialLabelOffset = 1.0f;
+    qreal horizontalAspectRatio = 0.0;
+    QVector3D queriedGraphPosition;
+    qreal margin = -1.0;
+    QColor lightColor = Qt::white;
+    float ambientLightStrength = 0.25f;
+    float lightStrength = 5.0f;
+    float shadowStrength = 25.0f;
+    bool shaderGridEnabled = false;
+    int horizontalFlipFactor = 1;
+    int selectedLabelIndex = -1;
+
+    // Flags the synchronisation consumes.
+    bool gridUpdateNeeded = true;
+    bool sliceToggleRequested = false;
+    bool lightColorDirty = true;
+    bool ambientDirty = true;
+    bool lightStrengthDirty = true;
+    bool shadowStrengthDirty = true;
+    bool gridModeToggled = false;
+    bool titlesDirty = true;
+    bool cameraMoved = true;
+    bool wallLinesForXZ = true;
+    bool cameraBelow = false;
+    bool facingPositiveX = false;
+    bool facingPositiveZ = false;
+    // Label instances changed since the last synchronisation, per axis.
+    std::array<bool, 3> labelCountChanged{ true, true, true };
+
+    // Scene scaling, computed by the derived graph.
+    QVector3D scaleWithBackground{ 1.0f, 1.0f, 1.0f };
+    QVector3D backgroundScaleMargin;
+    QVector3D scale{ 1.0f, 1.0f, 1.0f };
+    float polarRadius = 2.0f;
+
+    // The scene.
+    bool sceneBuilt = false;
+    QQuick3DNode *backgroundScaleNode = nullptr;
+    QQuick3DNode *backgroundRotationNode = nullptr;
+    QQuick3DModel *background = nullptr;
+    QQuick3DModel *backgroundBB = nullptr;
+    QQuick3DCustomMaterial *backgroundMaterial = nullptr;
+    QQuick3DTexture *gridTexture = nullptr;
+    QQuick3DTextureData *gridTextureData = nullptr;
+    QQuick3DNode *decorationNode = nullptr;
+    QQuick3DModel *gridMain = nullptr;
+    QQuick3DModel *gridSub = nullptr;
+    GridLineGeometry *gridMainGeometry = nullptr;
+    GridLineGeometry *gridSubGeometry = nullptr;
+    QQuick3DPrincipledMaterial *gridMainMaterial = nullptr;
+    QQuick3DPrincipledMaterial *gridSubMaterial = nullptr;
+    std::array<QQuick3DRepeater *, 3> repeaters{};
+    std::array<QQuick3DNode *, 3> titles{};
+    QQmlComponent *labelComponent = nullptr;
+    QQmlComponent *titleComponent = nullptr;
+    // How far each axis' labels reach out from the box, for its title.
+    std::array<float, 3> labelExtent{};
+    QQuick3DNode *cameraTarget = nullptr;
+    QQuick3DPerspectiveCamera *perspectiveCamera = nullptr;
+    QQuick3DOrthographicCamera *orthoCamera = nullptr;
+    QQuick3DDirectionalLight *light = nullptr;
+    QQuickItem *itemLabel = nullptr;
+    QGraphsInputHandler *inputHandler = nullptr;
+
+    // Buffers reused from one grid rebuild to the next.
+    std::array<GridAxisLines, 3> gridLines;
+    QByteArray mainVertices;
+    QByteArray subVertices;
+    QByteArray gridTexels;
+
+    // The window the graph synchronises with.
+    QPointer<QQuickWindow> window;
+    std::array<QMetaObject::Connection, 2> windowConnections;
+    QMutex mutex;
+    QMutex nodeMutex;
 };
 
 #endif // QQUICKGRAPHSITEM_P_H

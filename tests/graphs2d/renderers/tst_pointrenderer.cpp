@@ -160,7 +160,7 @@ void tst_PointRenderer::lineDrawsInItsColourWhereTheMappingPutsIt()
     if (line->width() > 2) {
         auto *spline = new QSplineSeries(graph.view);
         spline->setWidth(line->width());
-        spline->setCapStyle(Qt::PenCapStyle(Qt::RoundCap | 0x100));
+        spline->setCapStyle(Qt::MPenCapStyle);
         spline->append(QPointF(1, 8.5));
         spline->append(QPointF(3, 8.5));
         graph.view->addSeries(spline);

@@ -106,9 +106,13 @@ void tst_PointSeries::lineCapStyleRefusesUnknownBits()
     QCOMPARE(line.capStyle(), Qt::SquareCap);
     QCOMPARE(lineChanged.size(), 2);
 
+    // A spline keeps a cap style unknown to the renderer; only bits that the
+    // enumeration cannot hold give the default.
     QSplineSeries spline;
+    spline.setCapStyle(Qt::MPenCapStyle);
+    QCOMPARE(spline.capStyle(), Qt::MPenCapStyle);
     spline.setCapStyle(odd);
-    QCOMPARE(spline.capStyle(), odd);
+    QCOMPARE(spline.capStyle(), Qt::SquareCap);
 }
 
 void tst_PointSeries::splineControlPointsOfFewPoints()

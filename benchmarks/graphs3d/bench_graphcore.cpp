@@ -1,0 +1,184 @@
+// Frames of the 3D graph core (the test graph: a box, its grid, labels and
+// titles, one small cube of data):
+// - 1,000 idle frames, against frames of an empty Quick 3D viewport, with
+//   the heap allocations of the graph's synchronisation;
+// - a 360-frame camera orbit with 20 labels on each axis, against the same
+//   orbit with 2 labels on each axis;
+// - the first frame and peak memory of a graph with a 500-label category
+//   axis, against one with 5 (each measured in a process of its own).
+//
+//   cmake --build build --target bench_graphcore
+//   QSG_RHI_BACKEND=opengl QSG_RENDER_LOOP=basic LIBGL_ALWAYS_SOFTWARE=1 \
+//       xvfb-run -a -s "-screen 0 1920x1080x24" build/benchmarks/bench_graphcore
+
+#include <benchmarkrun.h>
+#include <allocationcounter.h>
+#include <testgraph.h>
+
+#include <qcategory3daxis.h>
+#include <qvalue3daxis.h>
+
+#include <QtCore/qelapsedtimer.h>
+#include <QtCore/qprocess.h>
+#include <QtGui/qguiapplication.h>
+#include <QtQml/qqmlcomponent.h>
+#include <QtQml/qqmlengine.h>
+#include <QtQuick/qquickview.h>
+
+#include <functional>
+#include <memory>
+#include <utility>
+
+extern void qml_register_types_Plotara();
+
+namespace {
+
+std::unique_ptr<QQuickView> show(const QByteArray &qml)
+{
+    auto window = std::make_unique<QQuickView>();
+    window->setResizeMode(QQuickView::SizeRootObjectToView);
+    window->resize(1280, 720);
+    QQmlComponent component(window->engine());
+    component.setData(qml, QUrl(QStringLiteral("bench.qml")));
+    QObject *root = component.create();
+    if (!root)
+        qFatal("%s", qPrintable(component.errorString()));
+    window->setContent(component.url(), &component, root);
+    window->show();
+    // Grabbing a window that is not exposed yet renders offscreen, where Qt
+    // 6.4 cannot make the labels' textures.
+    QElapsedTimer waited;
+    waited.start();
+    while (!window->isExposed() && waited.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return window;
+}
+
+const QByteArray graphDocument = "import QtQuick\nimport Plotara\nimport PlotaraTest\n"
+                                 "TestGraph3D { cameraXRotation: 30; cameraYRotation: 20 }\n";
+
+// One frame: polish, synchronisation, render and read-back.
+void frame(QQuickView &window)
+{
+    const QImage image = window.grabWindow();
+    Q_UNUSED(image);
+}
+
+double millisecondsPerFrame(QQuickView &window, int frames, const std::function<void(int)> &change)
+{
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < frames; ++i) {
+        change(i);
+        frame(window);
+    }
+    return double(timer.nsecsElapsed()) / 1e6 / frames;
+}
+
+// The child process: first frame and peak memory of a category axis.
+int measureCategories(int count)
+{
+    auto window = show(graphDocument);
+    auto *graph = qobject_cast<TestGraph *>(window->rootObject());
+    QStringList labels;
+    for (int i = 0; i < count; ++i)
+        labels.append(QStringLiteral("category %1").arg(i));
+    QElapsedTimer timer;
+    timer.start();
+    auto *axis = new QCategory3DAxis;
+    axis->setLabels(labels);
+    graph->setAxisX(axis);
+    frame(*window);
+    std::printf("%f %f\n", double(timer.nsecsElapsed()) / 1e6, PlotaraBenchmark::peakMemoryMiB());
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    volatile auto registration = &qml_register_types_Plotara;
+    Q_UNUSED(registration);
+    registerTestGraph();
+    TestGraph::allocationCounter = &AllocationCounter::count;
+
+    if (argc == 3 && qstrcmp(argv[1], "--categories") == 0)
+        return measureCategories(QByteArray(argv[2]).toInt());
+
+    using PlotaraBenchmark::report;
+    std::printf("1280x720 window; frame = polish + synchronisation + render + read-back\n");
+
+    {
+        auto empty = show("import QtQuick\nimport QtQuick3D\n"
+                          "View3D { PerspectiveCamera { z: 7.2 } }\n");
+        frame(*empty);
+        const double emptyMs = millisecondsPerFrame(*empty, 1000, [](int) {});
+        report("baseline: empty View3D, 1,000 frames", emptyMs, "ms/frame");
+
+        auto window = show(graphDocument);
+        auto *graph = qobject_cast<TestGraph *>(window->rootObject());
+        for (int i = 0; i < 3; ++i)
+            frame(*window);
+        // What the graph's own synchronisation does in those frames.
+        const auto takeSyncs = [graph] {
+            const auto syncs = graph->calls.count("synchData");
+            graph->calls.clear();
+            return syncs;
+        };
+        const auto takeAllocations = [graph] {
+            return std::exchange(graph->lastSyncAllocations, 0);
+        };
+        takeSyncs();
+        takeAllocations();
+        qint64 syncAllocations = 0;
+        const double idleMs = millisecondsPerFrame(
+                *window, 1000, [&](int) { syncAllocations += takeAllocations(); });
+        syncAllocations += takeAllocations();
+        const qsizetype idleSyncs = takeSyncs();
+        report("graph, 1,000 idle frames", idleMs, "ms/frame");
+        report("  ratio to empty View3D", idleMs / emptyMs, "x");
+        report("  synchronisations run in the 1,000 frames", double(idleSyncs), "");
+        report("  heap allocations in them", double(syncAllocations), "");
+
+        qint64 orbitAllocations = 0;
+        const auto orbit = [&](int segments) {
+            for (QAbstract3DAxis *axis : { graph->axisX(), graph->axisY(), graph->axisZ() })
+                static_cast<QValue3DAxis *>(axis)->setSegmentCount(segments);
+            frame(*window);
+            takeAllocations();
+            orbitAllocations = 0;
+            return millisecondsPerFrame(*window, 360, [&](int i) {
+                orbitAllocations += takeAllocations();
+                graph->setCameraXRotation(float(i));
+            });
+        };
+        const double fewLabelsMs = orbit(1);
+        const double orbitMs = orbit(19);
+        report("baseline: graph with 3 x 2 labels, 360-frame camera orbit", fewLabelsMs,
+               "ms/frame");
+        report("graph with 3 x 20 labels, 360-frame camera orbit", orbitMs, "ms/frame");
+        report("  ratio to 3 x 2 labels", orbitMs / fewLabelsMs, "x");
+        report("  ratio to idle frames", orbitMs / idleMs, "x");
+        report("  heap allocations per orbit frame's synchronisation",
+               double(orbitAllocations + takeAllocations()) / 360.0, "");
+    }
+
+    const auto child = [&](int count) {
+        QProcess process;
+        process.start(QCoreApplication::applicationFilePath(),
+                      { QStringLiteral("--categories"), QString::number(count) });
+        process.waitForFinished(120000);
+        const QList<QByteArray> figures = process.readAllStandardOutput().trimmed().split(' ');
+        return std::pair(figures.value(0).toDouble(), figures.value(1).toDouble());
+    };
+    const auto [fewMs, fewMiB] = child(5);
+    const auto [manyMs, manyMiB] = child(500);
+    report("baseline: 5-label category axis, first frame", fewMs, "ms");
+    report("500-label category axis, first frame", manyMs, "ms");
+    report("  ratio to 5 labels", manyMs / fewMs, "x");
+    report("baseline: 5-label category axis, peak memory", fewMiB, "MiB");
+    report("500-label category axis, peak memory", manyMiB, "MiB");
+    report("  ratio to 5 labels", manyMiB / fewMiB, "x");
+    return 0;
+}
