@@ -48,7 +48,7 @@ Scene makeScene(const QByteArray &axes)
         qFatal("%s", qPrintable(component.errorString()));
     scene.window->setContent(component.url(), &component, root);
     scene.view = qobject_cast<QGraphsView *>(root);
-    scene.window->show();
+    PlotaraBenchmark::showExposed(*scene.window);
     return scene;
 }
 
@@ -112,6 +112,7 @@ int main(int argc, char **argv)
     QElapsedTimer firstFrame;
     firstFrame.start();
     Scene categories = makeScene(categoryAxis(2000));
+    // Shown and exposed, its first frame drawn and read back.
     const QImage first = categories.window->grabWindow();
     Q_UNUSED(first);
     PlotaraBenchmark::report("2,000-category axis: create + first frame",

@@ -154,15 +154,7 @@ Scene makeScene(const QByteArray &body)
         qFatal("%s", qPrintable(component.errorString()));
     scene.window->setContent(component.url(), &component, root);
     scene.view = qobject_cast<QGraphsView *>(root);
-    scene.window->show();
-    // Frames are read back from an exposed window only: grabbing one that
-    // is not on screen renders through a new offscreen context every time.
-    QElapsedTimer waited;
-    waited.start();
-    while (!scene.window->isExposed() && waited.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    if (!scene.window->isExposed())
-        qFatal("The window was not exposed");
+    PlotaraBenchmark::showExposed(*scene.window);
     if (scene.window->rendererInterface()->graphicsApi() == QSGRendererInterface::Software)
         qFatal("The scene graph fell back to software rendering");
     scene.frame();
