@@ -7,6 +7,7 @@
 //       build/benchmarks/bench_axes
 
 #include <benchmarkrun.h>
+#include <graphsviewwindow.h>
 
 #include <qbarcategoryaxis.h>
 #include <qgraphstheme.h>
@@ -38,16 +39,7 @@ Scene makeScene(const QByteArray &axes)
 {
     Scene scene;
     scene.window = std::make_unique<QQuickView>();
-    scene.window->setResizeMode(QQuickView::SizeRootObjectToView);
-    scene.window->resize(1280, 720);
-    QQmlComponent component(scene.window->engine());
-    component.setData("import QtQuick\nimport Plotara\nGraphsView {\n" + axes + "\n}\n",
-                      QUrl(QStringLiteral("bench.qml")));
-    QObject *root = component.create();
-    if (!root)
-        qFatal("%s", qPrintable(component.errorString()));
-    scene.window->setContent(component.url(), &component, root);
-    scene.view = qobject_cast<QGraphsView *>(root);
+    scene.view = PlotaraBenchmark::loadGraphsView(*scene.window, axes);
     PlotaraBenchmark::showExposed(*scene.window);
     return scene;
 }

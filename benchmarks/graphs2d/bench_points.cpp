@@ -8,6 +8,7 @@
 //       build/benchmarks/bench_points
 
 #include <benchmarkrun.h>
+#include <graphsviewwindow.h>
 
 #include <axisgrid_p.h>
 #include <axisrenderer_p.h>
@@ -63,16 +64,7 @@ Scene makeScene(const QByteArray &body)
 {
     Scene scene;
     scene.window = std::make_unique<QQuickView>();
-    scene.window->setResizeMode(QQuickView::SizeRootObjectToView);
-    scene.window->resize(1280, 720);
-    QQmlComponent component(scene.window->engine());
-    component.setData("import QtQuick\nimport Plotara\nGraphsView {\n" + body + "\n}\n",
-                      QUrl(QStringLiteral("bench.qml")));
-    QObject *root = component.create();
-    if (!root)
-        qFatal("%s", qPrintable(component.errorString()));
-    scene.window->setContent(component.url(), &component, root);
-    scene.view = qobject_cast<QGraphsView *>(root);
+    scene.view = PlotaraBenchmark::loadGraphsView(*scene.window, body);
     scene.axisX = qobject_cast<QValueAxis *>(scene.view->axisX());
     PlotaraBenchmark::showExposed(*scene.window);
     scene.frame();

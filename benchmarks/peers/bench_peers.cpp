@@ -19,6 +19,7 @@
 // frame_ms and peak_mib (the whole process's peak resident memory).
 
 #include <benchmarkrun.h>
+#include <graphsviewwindow.h>
 
 #include <qbarseries.h>
 #include <qbarset.h>
@@ -144,16 +145,7 @@ Scene makeScene(const QByteArray &body)
 {
     Scene scene;
     scene.window = std::make_unique<QQuickView>();
-    scene.window->setResizeMode(QQuickView::SizeRootObjectToView);
-    scene.window->resize(1280, 720);
-    QQmlComponent component(scene.window->engine());
-    component.setData("import QtQuick\nimport Plotara\nGraphsView {\n" + body + "\n}\n",
-                      QUrl(QStringLiteral("bench.qml")));
-    QObject *root = component.create();
-    if (!root)
-        qFatal("%s", qPrintable(component.errorString()));
-    scene.window->setContent(component.url(), &component, root);
-    scene.view = qobject_cast<QGraphsView *>(root);
+    scene.view = PlotaraBenchmark::loadGraphsView(*scene.window, body);
     PlotaraBenchmark::showExposed(*scene.window);
     if (scene.window->rendererInterface()->graphicsApi() == QSGRendererInterface::Software)
         qFatal("The scene graph fell back to software rendering");
