@@ -257,6 +257,19 @@ void scatterWorkloads(double baselineMs)
                              "x");
 }
 
+// What Qt and llvmpipe charge for a frame before anything is drawn: a
+// window with nothing in it, cleared, rendered and read back.
+double blankWindowFrame(QSize size)
+{
+    QQuickWindow window;
+    window.resize(size);
+    PlotaraBenchmark::showExposed(window);
+    return PlotaraBenchmark::medianMs(Runs, [&] {
+        const QImage image = window.grabWindow();
+        Q_UNUSED(image);
+    });
+}
+
 // The empty view's frame with the grid shader run over the bands along the
 // lines only (the cells between them flat) and over the whole plot area,
 // in alternating blocks of frames in one scene.
@@ -319,8 +332,15 @@ int main(int argc, char **argv)
     PlotaraBenchmark::report("empty view without axes, one frame", bareMs, "ms");
     bare.window.reset();
 
-    if (wanted("grid"))
+    if (wanted("grid")) {
+        for (const QSize size : { QSize(1280, 720), QSize(640, 360), QSize(64, 36) }) {
+            const QByteArray label = "reference: blank QQuickWindow "
+                    + QByteArray::number(size.width()) + "x" + QByteArray::number(size.height())
+                    + ", one frame read back";
+            PlotaraBenchmark::report(label.constData(), blankWindowFrame(size), "ms");
+        }
         gridWorkload();
+    }
     if (wanted("lines")) {
         lineWorkloads(100000, baselineMs);
         lineWorkloads(1000000, baselineMs);
