@@ -52,6 +52,9 @@ public:
 
     bool covers(Span columns, Span rows) const
     {
+        const qint64 width = columns.last - columns.first + 1;
+        if (width <= 64)
+            return coversNarrow(columns.first - m_left, int(width), rows);
         const Words words = wordsOf(columns);
         for (qint64 row = rows.first - m_top; row <= rows.last - m_top; ++row) {
             const quint64 *line = m_bits.data() + row * m_words;
@@ -80,6 +83,27 @@ public:
     }
 
 private:
+    // covers() for a span of at most 64 columns (markers of up to 64 device
+    // pixels): the span's bits of each row shifted into one word, without
+    // a loop over words; a row with a gap ends the scan.
+    bool coversNarrow(qint64 first, int width, Span rows) const
+    {
+        const qint64 word = first / 64;
+        const int bit = int(first % 64);
+        const quint64 mask = width == 64 ? ~quint64(0) : (quint64(1) << width) - 1;
+        // The span reaches into the next word (bit > 0 then).
+        const bool spills = bit + width > 64;
+        const quint64 *line = m_bits.data() + (rows.first - m_top) * m_words + word;
+        for (qint64 row = rows.first; row <= rows.last; ++row, line += m_words) {
+            quint64 bits = line[0] >> bit;
+            if (spills)
+                bits |= line[1] << (64 - bit);
+            if ((bits & mask) != mask)
+                return false;
+        }
+        return true;
+    }
+
     // The words of a row that hold a span of columns, with the bits of the
     // span in the first and the last of them.
     struct Words

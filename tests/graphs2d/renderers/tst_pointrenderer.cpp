@@ -19,6 +19,7 @@
 #include <QtTest/qsignalspy.h>
 #include <QtTest/qtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -291,18 +292,25 @@ void tst_PointRenderer::hiddenMarkersLeftOutDrawTheSamePixels_data()
     QTest::addColumn<QByteArray>("fill");
     QTest::addColumn<qreal>("opacity");
     QTest::addColumn<bool>("leftOut");
+    QTest::addColumn<bool>("leftwards");
     // Only where the markers are drawn opaque, on whole pixels, straight
     // into the window.
-    QTest::newRow("opaque") << QByteArray("x: 3; y: 2") << QByteArray("#c04040") << 1.0 << true;
+    QTest::newRow("opaque") << QByteArray("x: 3; y: 2") << QByteArray("#c04040") << 1.0 << true
+                            << false;
+    // Later markers to the left of earlier ones: what an earlier marker
+    // alone covers lies on its right.
+    QTest::newRow("opaque, points leftwards")
+            << QByteArray("x: 3; y: 2") << QByteArray("#c04040") << 1.0 << true << true;
     QTest::newRow("scaled by 2") << QByteArray("transform: Scale { xScale: 2; yScale: 2 }")
-                                 << QByteArray("#c04040") << 1.0 << true;
+                                 << QByteArray("#c04040") << 1.0 << true << false;
     QTest::newRow("half a pixel off") << QByteArray("x: 0.5") << QByteArray("#c04040") << 1.0
-                                      << false;
+                                      << false << false;
     QTest::newRow("in a layer") << QByteArray("layer.enabled: true") << QByteArray("#c04040")
-                                << 1.0 << false;
+                                << 1.0 << false << false;
     QTest::newRow("translucent markers") << QByteArray() << QByteArray("#80c04040") << 1.0
-                                         << false;
-    QTest::newRow("translucent view") << QByteArray() << QByteArray("#c04040") << 0.6 << false;
+                                         << false << false;
+    QTest::newRow("translucent view") << QByteArray() << QByteArray("#c04040") << 0.6 << false
+                                      << false;
 }
 
 void tst_PointRenderer::hiddenMarkersLeftOutDrawTheSamePixels()
@@ -311,6 +319,7 @@ void tst_PointRenderer::hiddenMarkersLeftOutDrawTheSamePixels()
     QFETCH(QByteArray, fill);
     QFETCH(qreal, opacity);
     QFETCH(bool, leftOut);
+    QFETCH(bool, leftwards);
     // 4,000 markers at fractions of a pixel, most of them under later ones.
     PlotaraTest::QmlWindow window("import QtQuick\nimport Plotara\nItem {\n" + around
                                           + "\nGraphsView { objectName: \"view\"; width: 400;"
@@ -328,6 +337,8 @@ void tst_PointRenderer::hiddenMarkersLeftOutDrawTheSamePixels()
     QList<QPointF> points;
     for (int i = 0; i < 4000; ++i)
         points.append(QPointF(0.2 + i * 0.0024, 5 + 3 * std::sin(i * 0.004) + (i % 7) * 0.11));
+    if (leftwards)
+        std::reverse(points.begin(), points.end());
     scatter->replace(points);
     scatter->selectPoints({ 10, 1500, 3999 });
     const QImage without = window.grab();
