@@ -106,7 +106,9 @@ def fmt_ms(value):
 
 
 def fmt_ratio(value):
-    return "" if value is None else f"{value:.2f}"
+    if value is None:
+        return ""
+    return f"{value:.2f}" if value >= 0.1 else f"{value:.2g}"
 
 
 def table(medians):
