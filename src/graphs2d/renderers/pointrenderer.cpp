@@ -829,6 +829,9 @@ QSGNode *PointRenderer::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *d
     }
 
     const qreal devicePixelRatio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+    // Hidden markers are found at pixel centres: with several samples per
+    // pixel every marker is drawn.
+    const bool singleSampled = !window() || window()->format().samples() <= 1;
     // Nodes keep the order of the records: lines inside the clip node, the
     // markers after it, above every line.
     QSGNode *previousLine = nullptr;
@@ -866,7 +869,7 @@ QSGNode *PointRenderer::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *d
             }
             MarkerNode *node = record.markerNode;
             node->setDevicePixelRatio(devicePixelRatio);
-            node->setLeavesOutHidden(m_leavesOutHiddenMarkers);
+            node->setLeavesOutHidden(m_leavesOutHiddenMarkers && singleSampled);
             if (created || dirty.testFlag(Dirty::MarkerStyle))
                 node->setStyle(record.markerStyle);
             if (created || (dirty & (Dirty::Markers | Dirty::MarkerStyle)))

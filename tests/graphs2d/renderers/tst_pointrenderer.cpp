@@ -15,6 +15,7 @@
 #include <qvalueaxis.h>
 
 #include <QtCore/qrandom.h>
+#include <QtGui/qsurfaceformat.h>
 #include <QtQuick/qquickwindow.h>
 #include <QtTest/qsignalspy.h>
 #include <QtTest/qtest.h>
@@ -293,24 +294,28 @@ void tst_PointRenderer::hiddenMarkersLeftOutDrawTheSamePixels_data()
     QTest::addColumn<qreal>("opacity");
     QTest::addColumn<bool>("leftOut");
     QTest::addColumn<bool>("leftwards");
+    QTest::addColumn<int>("samples");
     // Only where the markers are drawn opaque, on whole pixels, straight
     // into the window.
     QTest::newRow("opaque") << QByteArray("x: 3; y: 2") << QByteArray("#c04040") << 1.0 << true
-                            << false;
+                            << false << 0;
     // Later markers to the left of earlier ones: what an earlier marker
     // alone covers lies on its right.
     QTest::newRow("opaque, points leftwards")
-            << QByteArray("x: 3; y: 2") << QByteArray("#c04040") << 1.0 << true << true;
+            << QByteArray("x: 3; y: 2") << QByteArray("#c04040") << 1.0 << true << true << 0;
     QTest::newRow("scaled by 2") << QByteArray("transform: Scale { xScale: 2; yScale: 2 }")
-                                 << QByteArray("#c04040") << 1.0 << true << false;
+                                 << QByteArray("#c04040") << 1.0 << true << false << 0;
     QTest::newRow("half a pixel off") << QByteArray("x: 0.5") << QByteArray("#c04040") << 1.0
-                                      << false << false;
+                                      << false << false << 0;
     QTest::newRow("in a layer") << QByteArray("layer.enabled: true") << QByteArray("#c04040")
-                                << 1.0 << false << false;
+                                << 1.0 << false << false << 0;
     QTest::newRow("translucent markers") << QByteArray() << QByteArray("#80c04040") << 1.0
-                                         << false << false;
+                                         << false << false << 0;
     QTest::newRow("translucent view") << QByteArray() << QByteArray("#c04040") << 0.6 << false
-                                      << false;
+                                      << false << 0;
+    // Samples are not at pixel centres: every marker is drawn.
+    QTest::newRow("multisampled window")
+            << QByteArray("x: 3; y: 2") << QByteArray("#c04040") << 1.0 << false << false << 4;
 }
 
 void tst_PointRenderer::hiddenMarkersLeftOutDrawTheSamePixels()
@@ -320,6 +325,13 @@ void tst_PointRenderer::hiddenMarkersLeftOutDrawTheSamePixels()
     QFETCH(qreal, opacity);
     QFETCH(bool, leftOut);
     QFETCH(bool, leftwards);
+    QFETCH(int, samples);
+    const QSurfaceFormat defaultFormat = QSurfaceFormat::defaultFormat();
+    if (samples > 0) {
+        QSurfaceFormat format = defaultFormat;
+        format.setSamples(samples);
+        QSurfaceFormat::setDefaultFormat(format);
+    }
     // 4,000 markers at fractions of a pixel, most of them under later ones.
     PlotaraTest::QmlWindow window("import QtQuick\nimport Plotara\nItem {\n" + around
                                           + "\nGraphsView { objectName: \"view\"; width: 400;"
@@ -328,6 +340,7 @@ void tst_PointRenderer::hiddenMarkersLeftOutDrawTheSamePixels()
                                           + "ScatterSeries { objectName: \"scatter\"; color: \""
                                           + fill + "\" } } }",
                                   QSize(800, 600));
+    QSurfaceFormat::setDefaultFormat(defaultFormat);
     auto *view = window.find<QGraphsView>(QStringLiteral("view"));
     auto *scatter = window.find<QScatterSeries>(QStringLiteral("scatter"));
     QVERIFY2(view && scatter, qPrintable(window.errors()));
