@@ -7,6 +7,7 @@
 //       build/benchmarks/bench_axes
 
 #include <benchmarkrun.h>
+#include <graphsviewwindow.h>
 
 #include <qbarcategoryaxis.h>
 #include <qgraphstheme.h>
@@ -38,17 +39,8 @@ Scene makeScene(const QByteArray &axes)
 {
     Scene scene;
     scene.window = std::make_unique<QQuickView>();
-    scene.window->setResizeMode(QQuickView::SizeRootObjectToView);
-    scene.window->resize(1280, 720);
-    QQmlComponent component(scene.window->engine());
-    component.setData("import QtQuick\nimport Plotara\nGraphsView {\n" + axes + "\n}\n",
-                      QUrl(QStringLiteral("bench.qml")));
-    QObject *root = component.create();
-    if (!root)
-        qFatal("%s", qPrintable(component.errorString()));
-    scene.window->setContent(component.url(), &component, root);
-    scene.view = qobject_cast<QGraphsView *>(root);
-    scene.window->show();
+    scene.view = PlotaraBenchmark::loadGraphsView(*scene.window, axes);
+    PlotaraBenchmark::showExposed(*scene.window);
     return scene;
 }
 
@@ -112,6 +104,7 @@ int main(int argc, char **argv)
     QElapsedTimer firstFrame;
     firstFrame.start();
     Scene categories = makeScene(categoryAxis(2000));
+    // Shown and exposed, its first frame drawn and read back.
     const QImage first = categories.window->grabWindow();
     Q_UNUSED(first);
     PlotaraBenchmark::report("2,000-category axis: create + first frame",

@@ -8,6 +8,7 @@
 //       xvfb-run -a -s "-screen 0 1920x1080x24" build/benchmarks/bench_bars [row]
 
 #include <benchmarkrun.h>
+#include <graphsviewwindow.h>
 
 #include <qbarseries.h>
 #include <qbarset.h>
@@ -56,17 +57,8 @@ Scene makeScene(const Options &options)
 {
     Scene scene;
     scene.window = std::make_unique<QQuickView>();
-    scene.window->setResizeMode(QQuickView::SizeRootObjectToView);
-    scene.window->resize(1280, 720);
-    QQmlComponent component(scene.window->engine());
-    component.setData("import QtQuick\nimport Plotara\nGraphsView {\n"
-                      "axisX: ValueAxis { max: 1000 }\naxisY: ValueAxis { max: 1200 }\n}\n",
-                      QUrl(QStringLiteral("bench.qml")));
-    QObject *root = component.create();
-    if (!root)
-        qFatal("%s", qPrintable(component.errorString()));
-    scene.window->setContent(component.url(), &component, root);
-    scene.view = qobject_cast<QGraphsView *>(root);
+    scene.view = PlotaraBenchmark::loadGraphsView(
+            *scene.window, "axisX: ValueAxis { max: 1000 }\naxisY: ValueAxis { max: 1200 }");
     if (options.bars) {
         scene.series = new QBarSeries(scene.view);
         scene.series->setBarsType(options.type);
@@ -84,13 +76,7 @@ Scene makeScene(const Options &options)
         scene.series->append(sets);
         scene.view->addSeries(scene.series);
     }
-    scene.window->show();
-    // An exposed window renders on screen and reads its frame back; an
-    // unexposed one would rebuild its whole scene for every grab.
-    QElapsedTimer waited;
-    waited.start();
-    while (!scene.window->isExposed() && waited.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    PlotaraBenchmark::showExposed(*scene.window);
     return scene;
 }
 

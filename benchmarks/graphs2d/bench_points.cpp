@@ -8,7 +8,10 @@
 //       build/benchmarks/bench_points
 
 #include <benchmarkrun.h>
+#include <graphsviewwindow.h>
 
+#include <axisgrid_p.h>
+#include <axisrenderer_p.h>
 #include <pointrenderer_p.h>
 #include <qgraphsview.h>
 #include <qgraphsview_p.h>
@@ -43,19 +46,6 @@ QList<QPointF> signal(qsizetype from, qsizetype count, qreal offset = 0)
     return points;
 }
 
-// Frames are read back from an exposed window only: grabbing one that is
-// not on screen yet renders through a new offscreen context every time.
-void showExposed(QQuickWindow &window)
-{
-    window.show();
-    QElapsedTimer waited;
-    waited.start();
-    while (!window.isExposed() && waited.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    if (!window.isExposed())
-        qFatal("The window was not exposed");
-}
-
 struct Scene
 {
     std::unique_ptr<QQuickView> window;
@@ -74,18 +64,9 @@ Scene makeScene(const QByteArray &body)
 {
     Scene scene;
     scene.window = std::make_unique<QQuickView>();
-    scene.window->setResizeMode(QQuickView::SizeRootObjectToView);
-    scene.window->resize(1280, 720);
-    QQmlComponent component(scene.window->engine());
-    component.setData("import QtQuick\nimport Plotara\nGraphsView {\n" + body + "\n}\n",
-                      QUrl(QStringLiteral("bench.qml")));
-    QObject *root = component.create();
-    if (!root)
-        qFatal("%s", qPrintable(component.errorString()));
-    scene.window->setContent(component.url(), &component, root);
-    scene.view = qobject_cast<QGraphsView *>(root);
+    scene.view = PlotaraBenchmark::loadGraphsView(*scene.window, body);
     scene.axisX = qobject_cast<QValueAxis *>(scene.view->axisX());
-    showExposed(*scene.window);
+    PlotaraBenchmark::showExposed(*scene.window);
     scene.frame();
     return scene;
 }
@@ -198,7 +179,7 @@ double shapePathFrame(qsizetype count)
     window.resize(1280, 720);
     auto *root = new QQuickItem;
     window.setContent(QUrl(), nullptr, root);
-    showExposed(window);
+    PlotaraBenchmark::showExposed(window);
     window.grabWindow();
     const QList<QPointF> points = signal(0, count);
     QList<double> times;
@@ -276,6 +257,50 @@ void scatterWorkloads(double baselineMs)
                              "x");
 }
 
+// What Qt and llvmpipe charge for a frame before anything is drawn: a
+// window with nothing in it, cleared, rendered and read back.
+double blankWindowFrame(QSize size)
+{
+    QQuickWindow window;
+    window.resize(size);
+    PlotaraBenchmark::showExposed(window);
+    return PlotaraBenchmark::medianMs(Runs, [&] {
+        const QImage image = window.grabWindow();
+        Q_UNUSED(image);
+    });
+}
+
+// The empty view's frame with the grid shader run over the bands along the
+// lines only (the cells between them flat) and over the whole plot area,
+// in alternating blocks of frames in one scene.
+void gridWorkload()
+{
+    Scene scene = makeScene(axes(100000));
+    const AxisRenderer *axes = QGraphsViewPrivate::get(scene.view)->axisRenderer;
+    const auto framesWith = [&](bool inParts) {
+        axes->grid()->setDrawsInParts(inParts);
+        axes->shadowGrid()->setDrawsInParts(inParts);
+        scene.frame();
+        return PlotaraBenchmark::medianMs(Runs, [&] {
+            scene.view->update();
+            scene.frame();
+        });
+    };
+    QList<double> inParts;
+    QList<double> whole;
+    for (int block = 0; block < 5; ++block) {
+        inParts.append(framesWith(true));
+        whole.append(framesWith(false));
+    }
+    std::sort(inParts.begin(), inParts.end());
+    std::sort(whole.begin(), whole.end());
+    PlotaraBenchmark::report("empty view, two axes: grid shader over the bands only",
+                             inParts.at(2), "ms");
+    PlotaraBenchmark::report("empty view, two axes: grid shader over the whole plot area",
+                             whole.at(2), "ms");
+    PlotaraBenchmark::report("  ratio bands only / whole area", inParts.at(2) / whole.at(2), "x");
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -307,6 +332,15 @@ int main(int argc, char **argv)
     PlotaraBenchmark::report("empty view without axes, one frame", bareMs, "ms");
     bare.window.reset();
 
+    if (wanted("grid")) {
+        for (const QSize size : { QSize(1280, 720), QSize(640, 360), QSize(64, 36) }) {
+            const QByteArray label = "reference: blank QQuickWindow "
+                    + QByteArray::number(size.width()) + "x" + QByteArray::number(size.height())
+                    + ", one frame read back";
+            PlotaraBenchmark::report(label.constData(), blankWindowFrame(size), "ms");
+        }
+        gridWorkload();
+    }
     if (wanted("lines")) {
         lineWorkloads(100000, baselineMs);
         lineWorkloads(1000000, baselineMs);

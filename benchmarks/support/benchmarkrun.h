@@ -2,13 +2,16 @@
 #define BENCHMARKRUN_H
 
 // Small helpers for the benchmark programs: a repeatable timer that reports
-// the median of several runs, and the process's peak memory.
+// the median of several runs, the process's peak memory, and showing a
+// window until it is exposed.
 
+#include <QtCore/qcoreapplication.h>
 #include <QtCore/qelapsedtimer.h>
 #include <QtCore/qfile.h>
 #include <QtCore/qlist.h>
 #include <QtCore/qstring.h>
 #include <QtCore/qtextstream.h>
+#include <QtGui/qwindow.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -43,6 +46,21 @@ inline double peakMemoryMiB()
             return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
     }
     return 0.0;
+}
+
+// Shows the window and waits until it is exposed; exits when it is not
+// within five seconds. Frames are to be read back from an exposed window
+// only: grabbing one that is not on screen renders through a new offscreen
+// context every time.
+inline void showExposed(QWindow &window)
+{
+    window.show();
+    QElapsedTimer waited;
+    waited.start();
+    while (!window.isExposed() && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    if (!window.isExposed())
+        qFatal("The window was not exposed");
 }
 
 // One result line: workload name and figure, aligned for reading.

@@ -31,6 +31,10 @@ void AxesBox3D::calculateSceneScalingFactors()
     QQuickGraphsItemPrivate *d = QQuickGraphsItemPrivate::get(this);
     const float ratio = float(aspectRatio());
     d->scaleWithBackground = QVector3D(1.0f, ratio > 0.0f ? 2.0f / ratio : 1.0f, 1.0f);
-    const float boxMargin = float(margin() < 0.0 ? 0.1 : margin());
+    // Polar labels go round the circle just beyond it, inside a wider box.
+    const float automaticMargin = isPolar() ? 0.4f : 0.1f;
+    const float boxMargin = margin() < 0.0 ? automaticMargin : float(margin());
     d->backgroundScaleMargin = QVector3D(boxMargin, boxMargin, boxMargin);
+    // A polar grid fills the floor: its outermost circle touches the walls.
+    d->polarRadius = qMin(d->scaleWithBackground.x(), d->scaleWithBackground.z());
 }

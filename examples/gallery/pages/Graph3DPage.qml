@@ -43,8 +43,15 @@ Rectangle {
         Box { caption: "Light theme, grid lines" }
         Box { caption: "Dark theme, shader grid"; scheme: 2; shaderGridEnabled: true; gridWidth: 0.25
               palette: GraphsTheme.Theme.OrangeSeries; cameraXRotation: -40 }
+        // An orthographic camera shows a unit of the scene as 100 pixels at
+        // zoom 100 in a 640 pixel wide item; zoomed in, the box fills more.
         Box { caption: "Orthographic, from the front"; orthoProjection: true
-              cameraXRotation: 0; cameraYRotation: 0; palette: GraphsTheme.Theme.BlueSeries }
-        Box { caption: "Polar, dark"; scheme: 2; polar: true; cameraYRotation: 35 }
+              cameraXRotation: 0; cameraYRotation: 0; cameraZoomLevel: 120
+              palette: GraphsTheme.Theme.BlueSeries }
+        // Radial labels stand a fifth of the radius apart with 5 segments, closer
+        // than this font is high; 4 segments keep them apart.
+        Box { caption: "Polar, dark"; scheme: 2; polar: true; cameraYRotation: 35
+              axisZ: Value3DAxis { min: 0; max: 100; segmentCount: 4; subSegmentCount: 2
+                                   title: "Time (s)"; titleVisible: true } }
     }
 }

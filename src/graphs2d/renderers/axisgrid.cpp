@@ -1,73 +1,106 @@
 #include "axisgrid_p.h"
 
+#include <plotarachange_p.h>
+
 AxisGrid::AxisGrid(QQuickItem *parent)
-    : AxisShaderItem(parent)
+    : QQuickItem(parent)
 {
+    setFlag(ItemHasContents);
 }
 
 AxisGrid::~AxisGrid() = default;
 
-QString AxisGrid::shaderName() const
+template <typename T, typename U>
+void AxisGrid::assign(T &field, const U &value)
 {
-    return QStringLiteral("gridshader");
+    if (Plotara::assignIfChanged(field, T(value), Plotara::Compare::Fuzzy))
+        update();
 }
 
 void AxisGrid::setOrigo(int origo)
 {
-    assign(m_origo, origo, &AxisGrid::origoChanged);
+    assign(m_look.origo, origo);
 }
 
 void AxisGrid::setGridVisibility(QVector4D visibility)
 {
-    assign(m_gridVisibility, visibility, &AxisGrid::gridVisibilityChanged);
+    assign(m_look.visibility, visibility);
 }
 
 void AxisGrid::setGridWidth(qreal width)
 {
-    assign(m_gridWidth, width, &AxisGrid::gridWidthChanged);
+    assign(m_look.gridWidth, width);
 }
 
 void AxisGrid::setGridHeight(qreal height)
 {
-    assign(m_gridHeight, height, &AxisGrid::gridHeightChanged);
+    assign(m_look.gridHeight, height);
 }
 
 void AxisGrid::setGridMovement(QPointF movement)
 {
-    assign(m_gridMovement, movement, &AxisGrid::gridMovementChanged);
+    assign(m_look.movement, movement);
 }
 
 void AxisGrid::setSubGridColor(const QColor &color)
 {
-    assign(m_subGridColor, color, &AxisGrid::subGridColorChanged);
+    assign(m_look.subColor, color);
 }
 
 void AxisGrid::setGridColor(const QColor &color)
 {
-    assign(m_gridColor, color, &AxisGrid::gridColorChanged);
+    assign(m_look.color, color);
 }
 
 void AxisGrid::setPlotAreaBackgroundColor(const QColor &color)
 {
-    assign(m_plotAreaBackgroundColor, color, &AxisGrid::plotAreaBackgroundColorChanged);
+    assign(m_look.background, color);
 }
 
 void AxisGrid::setSubGridLineWidth(qreal width)
 {
-    assign(m_subGridLineWidth, width, &AxisGrid::subGridLineWidthChanged);
+    assign(m_look.subLineWidth, width);
 }
 
 void AxisGrid::setGridLineWidth(qreal width)
 {
-    assign(m_gridLineWidth, width, &AxisGrid::gridLineWidthChanged);
+    assign(m_look.lineWidth, width);
+}
+
+void AxisGrid::setSmoothing(qreal smoothing)
+{
+    assign(m_look.smoothing, smoothing);
 }
 
 void AxisGrid::setVerticalSubGridScale(qreal scale)
 {
-    assign(m_verticalSubGridScale, scale, &AxisGrid::verticalSubGridScaleChanged);
+    assign(m_look.verticalSubScale, scale);
 }
 
 void AxisGrid::setHorizontalSubGridScale(qreal scale)
 {
-    assign(m_horizontalSubGridScale, scale, &AxisGrid::horizontalSubGridScaleChanged);
+    assign(m_look.horizontalSubScale, scale);
+}
+
+void AxisGrid::setDrawsInParts(bool inParts)
+{
+    assign(m_drawsInParts, inParts);
+}
+
+GridParts AxisGrid::drawnParts() const
+{
+    return m_drawnParts;
+}
+
+QSGNode *AxisGrid::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data)
+{
+    Q_UNUSED(data);
+    auto *node = static_cast<AxisGridNode *>(oldNode);
+    if (!node)
+        node = new AxisGridNode;
+    GridLook look = m_look;
+    look.size = size();
+    node->update(look, m_drawsInParts);
+    m_drawnParts = node->parts();
+    return node;
 }

@@ -186,12 +186,12 @@ void AxisRenderer::createShaderItems()
         item->loadShaders();
 }
 
-std::array<AxisShaderItem *, 10> AxisRenderer::shaderItems() const
+std::array<AxisShaderItem *, 8> AxisRenderer::shaderItems() const
 {
     const SideState &vertical = state(Side::Vertical);
     const SideState &horizontal = state(Side::Horizontal);
-    return { m_grid, vertical.line, vertical.ticker, horizontal.line, horizontal.ticker,
-             m_shadowGrid, vertical.shadowLine, vertical.shadowTicker, horizontal.shadowLine,
+    return { vertical.line, vertical.ticker, horizontal.line, horizontal.ticker,
+             vertical.shadowLine, vertical.shadowTicker, horizontal.shadowLine,
              horizontal.shadowTicker };
 }
 

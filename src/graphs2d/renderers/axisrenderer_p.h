@@ -33,9 +33,10 @@ class QValueAxis;
 
 // Draws everything of a GraphsView that belongs to the axes: the plot-area
 // background with its grid, the ticks, the axis lines, the labels and the
-// titles, and shadow copies of grid, ticks and lines. It owns ten shader
-// items and the label items and lays them out at every polish of the view;
-// grid lines and ticks cost a handful of uniforms whatever their number.
+// titles, and shadow copies of grid, ticks and lines. It owns the two grid
+// items, eight shader items and the label items and lays them out at every
+// polish of the view; grid lines and ticks cost a handful of uniforms
+// whatever their number.
 //
 // Axes are placed by side: the vertical axis runs along the left edge of
 // the plot area, the horizontal axis along its bottom edge.
@@ -129,7 +130,7 @@ private:
 
     void createShaderItems();
     // The shader items in the order in which they are made and completed.
-    std::array<AxisShaderItem *, 10> shaderItems() const;
+    std::array<AxisShaderItem *, 8> shaderItems() const;
     void layoutAxes(QGraphsTheme *theme);
     void layoutSide(Side side, QGraphsTheme *theme);
     void layoutValueAxis(Side side, QValueAxis *axis, qreal extent, QGraphsTheme *theme);

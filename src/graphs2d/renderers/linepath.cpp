@@ -1,5 +1,7 @@
 #include "linepath_p.h"
 
+#include <parallelchunks_p.h>
+
 #include <algorithm>
 
 namespace {
@@ -29,14 +31,13 @@ struct Column
     {
         last = index;
         // Pixel rows grow downwards: the lowest value has the largest y.
-        if (y < highY) {
-            highY = y;
-            high = index;
-        }
-        if (y > lowY) {
-            lowY = y;
-            low = index;
-        }
+        // Selects, not branches: noisy data would mispredict them.
+        const bool higher = y < highY;
+        high = higher ? index : high;
+        highY = higher ? y : highY;
+        const bool lower = y > lowY;
+        low = lower ? index : low;
+        lowY = lower ? y : lowY;
     }
     template <typename PixelAt>
     void flush(PixelAt pixelAt, std::vector<PathPoint> &out) const
@@ -102,7 +103,82 @@ void LinePath::appendMapped(const QPointF *points, qsizetype from, qsizetype to,
                             std::vector<PathPoint> &out) const
 {
     const PlotMapping m = m_mapping;
-    appendColumns([points, m](qsizetype i) { return m.map(points[i]); }, from, to, out);
+    const auto pixelAt = [points, m](qsizetype i) { return m.map(points[i]); };
+    if (!m_reduced) {
+        appendColumns(pixelAt, from, to, out);
+        return;
+    }
+    // Points in x order fill their columns one after the other: the end of
+    // a column is found by halving, and only its y values are scanned. The
+    // scan checks the order; from the first column out of order on, every
+    // point is placed on its own. Either way the columns come out the same.
+    const auto columnAt = [this, points](qsizetype i) { return columnOfPoint(points[i]); };
+    qsizetype i = from;
+    while (i < to) {
+        const qint32 key = columnAt(i);
+        qsizetype inside = i;
+        qsizetype outside = to;
+        for (qsizetype step = 1; inside + step < to; step *= 2) {
+            if (columnAt(inside + step) != key) {
+                outside = inside + step;
+                break;
+            }
+            inside += step;
+        }
+        while (outside - inside > 1) {
+            const qsizetype middle = inside + (outside - inside) / 2;
+            (columnAt(middle) == key ? inside : outside) = middle;
+        }
+        const qsizetype end = outside;
+        Column column;
+        column.start(i, float(m.mapY(points[i].y())), key);
+        bool ordered = true;
+        for (qsizetype k = i + 1; k < end; ++k) {
+            ordered &= points[k].x() >= points[k - 1].x();
+            column.add(k, float(m.mapY(points[k].y())));
+        }
+        if (end < to)
+            ordered &= points[end].x() >= points[end - 1].x();
+        if (!ordered) {
+            appendColumns(pixelAt, i, to, out);
+            return;
+        }
+        column.flush(pixelAt, out);
+        i = end;
+    }
+}
+
+void LinePath::appendMappedInParallel(const QPointF *points, qsizetype from, qsizetype to,
+                                      std::vector<PathPoint> &out) const
+{
+    const int chunks = Plotara::chunkCountFor(to - from, MinimumChunk);
+    if (chunks <= 1 || !m_reduced) {
+        appendMapped(points, from, to, out);
+        return;
+    }
+    // Chunks start where a column does, so that each reduces whole columns:
+    // a little after their even share, at the next change of column.
+    constexpr qsizetype SearchLimit = 1 << 16;
+    std::vector<qsizetype> starts{ from };
+    for (int chunk = 1; chunk < chunks; ++chunk) {
+        qsizetype start = qMax(from + (to - from) * chunk / chunks, starts.back() + 1);
+        const qsizetype limit = qMin(to, start + SearchLimit);
+        while (start < limit && columnOfPoint(points[start]) == columnOfPoint(points[start - 1]))
+            ++start;
+        if (start < limit)
+            starts.push_back(start);
+    }
+    starts.push_back(to);
+    std::vector<std::vector<PathPoint>> parts(starts.size() - 1);
+    Plotara::forEachChunk(int(parts.size()), [&](int chunk) {
+        appendMapped(points, starts[size_t(chunk)], starts[size_t(chunk) + 1], parts[size_t(chunk)]);
+    });
+    size_t total = out.size();
+    for (const std::vector<PathPoint> &part : parts)
+        total += part.size();
+    out.reserve(total);
+    for (const std::vector<PathPoint> &part : parts)
+        out.insert(out.end(), part.begin(), part.end());
 }
 
 void LinePath::rebuild(const QPointF *points, qsizetype count, const PlotMapping &mapping,
@@ -111,7 +187,7 @@ void LinePath::rebuild(const QPointF *points, qsizetype count, const PlotMapping
     m_mapping = mapping;
     setBounds(mapping.plot, guard);
     m_points.clear();
-    appendMapped(points, 0, count, m_points);
+    appendMappedInParallel(points, 0, count, m_points);
     m_sourceCount = count;
     m_valid = true;
 }

@@ -78,6 +78,8 @@ public:
     qsizetype sourceCount() const { return m_sourceCount; }
 
 private:
+    // Points below this many are reduced on one thread.
+    static constexpr qsizetype MinimumChunk = 1 << 16;
     static constexpr qint32 LeftOutside = std::numeric_limits<qint32>::min();
     static constexpr qint32 RightOutside = std::numeric_limits<qint32>::max();
 
@@ -100,8 +102,12 @@ private:
     template <typename PixelAt>
     void appendColumns(PixelAt pixelAt, qsizetype from, qsizetype to,
                        std::vector<PathPoint> &out) const;
+    qint32 columnOfPoint(QPointF point) const { return columnOf(float(m_mapping.mapX(point.x()))); }
     void appendMapped(const QPointF *points, qsizetype from, qsizetype to,
                       std::vector<PathPoint> &out) const;
+    // The same, split over threads when there are many points.
+    void appendMappedInParallel(const QPointF *points, qsizetype from, qsizetype to,
+                                std::vector<PathPoint> &out) const;
     // Takes away the first count source points; false when the path must be
     // rebuilt instead.
     bool dropFront(const QPointF *points, qsizetype count);

@@ -1,9 +1,12 @@
 #include "pointnodes_p.h"
 
+#include <markerocclusion_p.h>
+
 #include <QtGui/qmatrix4x4.h>
 #include <QtGui/private/qrhi_p.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 bool GrowingGeometry::reserve(QSGGeometry *geometry, qsizetype count, qsizetype indexCount)
@@ -178,6 +181,7 @@ MarkerNode::MarkerNode()
     m_geometry.setDrawingMode(QSGGeometry::DrawTriangles);
     setGeometry(&m_geometry);
     setMaterial(&m_material);
+    setFlag(UsePreprocess);
 }
 
 void MarkerNode::setStyle(const MarkerStyle &style)
@@ -187,29 +191,131 @@ void MarkerNode::setStyle(const MarkerStyle &style)
     m_material.style = style;
     m_material.setFlag(QSGMaterial::Blending, !m_material.isOpaque());
     markDirty(DirtyMaterial);
-}
-
-qsizetype MarkerNode::slotOf(qsizetype marker, qsizetype count) const
-{
-    // Where they overlap, the opaque pass keeps what a node drew first, the
-    // blended one what it drew last: opaque markers go in reverse order.
-    return m_material.isOpaque() ? count - 1 - marker : marker;
+    m_stale = true;
 }
 
 void MarkerNode::setMarkers(const std::vector<MarkerInstance> &markers)
 {
+    m_markers = markers;
+    // Written now for how the node is drawn as far as the tree tells yet;
+    // the render step rewrites it if that changes.
+    write(layoutNow());
+}
+
+void MarkerNode::setSelected(const std::vector<MarkerInstance> &markers,
+                             const std::vector<qsizetype> &changed)
+{
+    const auto count = qsizetype(m_markers.size());
+    if (qsizetype(markers.size()) != count)
+        return setMarkers(markers);
+    for (qsizetype marker : changed) {
+        if (marker < 0 || marker >= count)
+            continue;
+        m_markers[size_t(marker)].selected = markers[size_t(marker)].selected;
+        if (!m_stale)
+            writeSelection(marker);
+    }
+    markDirty(DirtyGeometry);
+}
+
+void MarkerNode::setDevicePixelRatio(qreal ratio)
+{
+    m_devicePixelRatio = ratio;
+}
+
+void MarkerNode::setLeavesOutHidden(bool leavesOut)
+{
+    if (m_leavesOutHidden == leavesOut)
+        return;
+    m_leavesOutHidden = leavesOut;
+    m_stale = true;
+}
+
+void MarkerNode::preprocess()
+{
+    const Layout layout = layoutNow();
+    if (m_stale || layout != m_layout)
+        write(layout);
+}
+
+MarkerNode::Layout MarkerNode::layoutNow() const
+{
+    // The node's transform to the renderer's root, its inherited opacity,
+    // and whether another root (a layer or an effect source that renders
+    // the node into a texture) lies on the way.
+    QMatrix4x4 transform;
+    qreal opacity = 1;
+    int roots = 0;
+    for (const QSGNode *node = parent(); node; node = node->parent()) {
+        switch (node->type()) {
+        case TransformNodeType:
+            transform = static_cast<const QSGTransformNode *>(node)->matrix() * transform;
+            break;
+        case OpacityNodeType:
+            opacity *= static_cast<const QSGOpacityNode *>(node)->opacity();
+            break;
+        case RootNodeType:
+            ++roots;
+            break;
+        default:
+            break;
+        }
+    }
+    Layout layout;
+    // As the renderer decides whether the node is drawn opaque.
+    layout.reversed = m_material.isOpaque() && opacity > 0.999;
+    if (!layout.reversed || !m_leavesOutHidden || roots > 1)
+        return layout;
+    // Device pixels of the item: a whole scale, no rotation, whole offsets.
+    const auto whole = [](double value) { return std::abs(value - std::round(value)) < 1e-3; };
+    const double scale = double(transform(0, 0)) * m_devicePixelRatio;
+    const bool aligned = transform(0, 1) == 0 && transform(1, 0) == 0
+            && transform(3, 0) == 0 && transform(3, 1) == 0 && transform(3, 3) == 1
+            && transform(0, 0) == transform(1, 1) && scale >= 1 && scale <= 8 && whole(scale)
+            && whole(double(transform(0, 3)) * m_devicePixelRatio)
+            && whole(double(transform(1, 3)) * m_devicePixelRatio);
+    if (aligned)
+        layout.occlusionScale = int(std::round(scale));
+    return layout;
+}
+
+void MarkerNode::write(Layout layout)
+{
+    m_layout = layout;
+    m_stale = false;
     const float size = m_material.style.size;
-    const auto count = qsizetype(markers.size());
-    GrowingGeometry::reserve(&m_geometry, count * VerticesPerMarker, count * IndicesPerMarker);
-    auto *vertices = static_cast<MarkerVertex *>(m_geometry.vertexData());
+    const auto count = qsizetype(m_markers.size());
+    qsizetype shown = count;
+    if (layout.occlusionScale > 0)
+        shown = MarkerOcclusion::findVisible(m_markers, size, layout.occlusionScale, m_visible);
+    else
+        m_visible.assign(m_markers.size(), 1);
+
+    // Slots in drawing order: reversed, the last marker comes first.
+    m_slots.assign(m_markers.size(), -1);
+    qint32 slot = 0;
+    for (qsizetype k = 0; k < count; ++k) {
+        const qsizetype i = layout.reversed ? count - 1 - k : k;
+        if (m_visible[size_t(i)])
+            m_slots[size_t(i)] = slot++;
+    }
+    m_drawnCount = shown;
+
+    GrowingGeometry::reserve(&m_geometry, shown * VerticesPerMarker, shown * IndicesPerMarker);
     quint32 *index = m_geometry.indexDataAsUInt();
-    for (quint32 first = 0; first < quint32(count) * VerticesPerMarker; first += VerticesPerMarker) {
+    for (quint32 first = 0; first < quint32(shown) * VerticesPerMarker; first += VerticesPerMarker) {
         for (quint32 corner : { 0u, 1u, 2u, 1u, 3u, 2u })
             *index++ = first + corner;
     }
+    // What the storage holds beyond the markers draws nothing.
+    std::fill(index, m_geometry.indexDataAsUInt() + m_geometry.indexCount(), 0u);
+    auto *vertices = static_cast<MarkerVertex *>(m_geometry.vertexData());
     for (qsizetype i = 0; i < count; ++i) {
-        const MarkerInstance &marker = markers[size_t(i)];
-        MarkerVertex *vertex = vertices + slotOf(i, count) * VerticesPerMarker;
+        const qint32 at = m_slots[size_t(i)];
+        if (at < 0)
+            continue;
+        const MarkerInstance &marker = m_markers[size_t(i)];
+        MarkerVertex *vertex = vertices + qsizetype(at) * VerticesPerMarker;
         const float left = marker.x;
         const float top = marker.y;
         const float right = left + size;
@@ -220,24 +326,17 @@ void MarkerNode::setMarkers(const std::vector<MarkerInstance> &markers)
         *vertex++ = { left, bottom, 0, size, selected };
         *vertex++ = { right, bottom, size, size, selected };
     }
-    // What the storage holds beyond the markers draws nothing.
-    std::fill(index, m_geometry.indexDataAsUInt() + m_geometry.indexCount(), 0u);
     markDirty(DirtyGeometry);
 }
 
-void MarkerNode::setSelected(const std::vector<MarkerInstance> &markers,
-                             const std::vector<qsizetype> &changed)
+void MarkerNode::writeSelection(qsizetype marker)
 {
-    auto *vertices = static_cast<MarkerVertex *>(m_geometry.vertexData());
-    const auto count = qsizetype(markers.size());
-    const qsizetype capacity = m_geometry.vertexCount() / VerticesPerMarker;
-    for (qsizetype marker : changed) {
-        if (marker < 0 || marker >= count || count > capacity)
-            continue;
-        const float selected = markers[size_t(marker)].selected ? 1.0f : 0.0f;
-        MarkerVertex *corners = vertices + slotOf(marker, count) * VerticesPerMarker;
-        for (int corner = 0; corner < VerticesPerMarker; ++corner)
-            corners[corner].selected = selected;
-    }
-    markDirty(DirtyGeometry);
+    const qint32 slot = m_slots.at(size_t(marker));
+    if (slot < 0)
+        return;
+    const float selected = m_markers[size_t(marker)].selected ? 1.0f : 0.0f;
+    MarkerVertex *corners =
+            static_cast<MarkerVertex *>(m_geometry.vertexData()) + qsizetype(slot) * VerticesPerMarker;
+    for (int corner = 0; corner < VerticesPerMarker; ++corner)
+        corners[corner].selected = selected;
 }

@@ -94,6 +94,14 @@ public:
 // fragments take the border colour within the border width of its edges,
 // the pixels a Rectangle with that border would give its border. Later
 // markers draw over earlier ones.
+//
+// The geometry is written in the render step (preprocess), which sees how
+// the node is drawn: opaque markers of a node drawn opaque go in reverse
+// order (the opaque pass keeps what a node drew first), others in their
+// own order. While the node is drawn only into its window (no layer or
+// effect source above it), with no opacity below 1 and on whole device
+// pixels at a whole scale, the markers that later opaque ones hide entirely
+// are left out: they draw no pixel.
 class Q_PLOTARA_PRIVATE_EXPORT MarkerNode : public QSGGeometryNode
 {
 public:
@@ -105,15 +113,53 @@ public:
     // Rewrites the selection of the listed markers only.
     void setSelected(const std::vector<MarkerInstance> &markers,
                      const std::vector<qsizetype> &changed);
+    // Device pixels per item unit in the node's window.
+    void setDevicePixelRatio(qreal ratio);
+    // Whether hidden markers are left out (the default); both draw the
+    // same pixels.
+    void setLeavesOutHidden(bool leavesOut);
+    // The markers in the geometry as last written.
+    qsizetype drawnCount() const { return m_drawnCount; }
+
+    void preprocess() override;
 
     static const QSGGeometry::AttributeSet &attributes();
 
 private:
-    // The place of a marker in the geometry.
-    qsizetype slotOf(qsizetype marker, qsizetype count) const;
+    // How the geometry holds the markers.
+    struct Layout
+    {
+        bool reversed = false;
+        // Device pixels per unit of a whole-pixel raster that hidden markers
+        // are left out for; 0 when none are.
+        int occlusionScale = 0;
+
+        friend bool operator==(const Layout &a, const Layout &b)
+        {
+            return a.reversed == b.reversed && a.occlusionScale == b.occlusionScale;
+        }
+        friend bool operator!=(const Layout &a, const Layout &b) { return !(a == b); }
+    };
+
+    // The layout for how the node is drawn now, from its ancestors.
+    Layout layoutNow() const;
+    void write(Layout layout);
+    void writeSelection(qsizetype marker);
 
     QSGGeometry m_geometry;
     MarkerMaterial m_material;
+    // The node's own copy: the render step may run while the next layout is
+    // made.
+    std::vector<MarkerInstance> m_markers;
+    // The slot of each marker in the geometry, -1 when left out.
+    std::vector<qint32> m_slots;
+    std::vector<quint8> m_visible;
+    Layout m_layout;
+    qsizetype m_drawnCount = 0;
+    qreal m_devicePixelRatio = 1;
+    bool m_leavesOutHidden = true;
+    // The markers or their look changed since the geometry was written.
+    bool m_stale = true;
 };
 
 #endif // POINTNODES_P_H

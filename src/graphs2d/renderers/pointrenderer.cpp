@@ -19,6 +19,7 @@
 #include <QtQml/qqmlcomponent.h>
 #include <QtQml/qqmlcontext.h>
 #include <QtQml/qqmlengine.h>
+#include <QtQuick/qquickwindow.h>
 #include <QtQuick/qsgnode.h>
 
 #include <cmath>
@@ -199,6 +200,20 @@ void PointRenderer::forgetSeries(QAbstractSeries *series)
     if (m_press.key == series)
         m_press = Press();
     update();
+}
+
+void PointRenderer::setLeavesOutHiddenMarkers(bool leavesOut)
+{
+    if (m_leavesOutHiddenMarkers == leavesOut)
+        return;
+    m_leavesOutHiddenMarkers = leavesOut;
+    update();
+}
+
+qsizetype PointRenderer::drawnMarkerCount(const QXYSeries *series) const
+{
+    const SeriesRecord *record = findRecord(series);
+    return record && record->markerNode ? record->markerNode->drawnCount() : 0;
 }
 
 void PointRenderer::setReducesPaths(bool reduces)
@@ -817,6 +832,10 @@ QSGNode *PointRenderer::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *d
         m_clipNode->markDirty(QSGNode::DirtyGeometry);
     }
 
+    const qreal devicePixelRatio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+    // Hidden markers are found at pixel centres: with several samples per
+    // pixel every marker is drawn.
+    const bool singleSampled = !window() || window()->format().samples() <= 1;
     // Nodes keep the order of the records: lines inside the clip node, the
     // markers after it, above every line.
     QSGNode *previousLine = nullptr;
@@ -846,18 +865,21 @@ QSGNode *PointRenderer::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *d
             previousLine = record.lineNode;
 
         const bool drawsMarkers = record.shown && record.markerKind == MarkerKind::Default;
-        if (drawsMarkers && !record.markerNode) {
-            record.markerNode = new MarkerNode;
-            root->insertChildNodeAfter(record.markerNode, previousMarkers);
-            record.markerNode->setStyle(record.markerStyle);
-            record.markerNode->setMarkers(record.markers);
-        } else if (drawsMarkers) {
-            if (dirty.testFlag(Dirty::MarkerStyle))
-                record.markerNode->setStyle(record.markerStyle);
-            if (dirty & (Dirty::Markers | Dirty::MarkerStyle))
-                record.markerNode->setMarkers(record.markers);
+        if (drawsMarkers) {
+            const bool created = !record.markerNode;
+            if (created) {
+                record.markerNode = new MarkerNode;
+                root->insertChildNodeAfter(record.markerNode, previousMarkers);
+            }
+            MarkerNode *node = record.markerNode;
+            node->setDevicePixelRatio(devicePixelRatio);
+            node->setLeavesOutHidden(m_leavesOutHiddenMarkers && singleSampled);
+            if (created || dirty.testFlag(Dirty::MarkerStyle))
+                node->setStyle(record.markerStyle);
+            if (created || (dirty & (Dirty::Markers | Dirty::MarkerStyle)))
+                node->setMarkers(record.markers);
             else if (dirty.testFlag(Dirty::MarkerSelection))
-                record.markerNode->setSelected(record.markers, record.changedSelection);
+                node->setSelected(record.markers, record.changedSelection);
         } else if (record.markerNode) {
             m_retiredNodes.push_back(record.markerNode);
             record.markerNode = nullptr;

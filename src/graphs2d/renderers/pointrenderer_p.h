@@ -72,6 +72,11 @@ public:
     // Whether lines are drawn through the reduced path (the default) or
     // through every point; both draw the same pixels.
     void setReducesPaths(bool reduces);
+    // Whether default markers that later opaque markers hide entirely are
+    // left out of the geometry (the default); both draw the same pixels.
+    void setLeavesOutHiddenMarkers(bool leavesOut);
+    // The default markers of the series in its node's geometry.
+    qsizetype drawnMarkerCount(const QXYSeries *series) const;
 
 protected:
     QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data) override;
@@ -119,6 +124,7 @@ private:
     QRectF m_plotArea;
     mutable QList<QPointF> m_scratch;
     bool m_reducesPaths = true;
+    bool m_leavesOutHiddenMarkers = true;
 
     // The point that a press hit, and the value it had then (or that a drag
     // gave it), so that a series changed meanwhile is noticed.

@@ -10,6 +10,7 @@
 
 #include <qxyseries.h>
 #include <qabstractseries_p.h>
+#include <parallelchunks_p.h>
 
 #include <QtCore/qset.h>
 #include <QtQml/qqmlcomponent.h>
@@ -139,9 +140,23 @@ public:
     // branches (x - x is 0 for a finite x, NaN otherwise).
     static bool allFinite(const QList<QPointF> &points)
     {
+        // Long lists are checked in chunks on several threads.
+        constexpr qsizetype MinimumChunk = 1 << 16;
+        const int chunks = Plotara::chunkCountFor(points.size(), MinimumChunk);
+        std::atomic<bool> finite{ true };
+        Plotara::forEachChunk(chunks, [&](int chunk) {
+            const QPointF *begin = points.constData() + points.size() * chunk / chunks;
+            const QPointF *end = points.constData() + points.size() * (chunk + 1) / chunks;
+            if (!allFinite(begin, end))
+                finite = false;
+        });
+        return finite;
+    }
+    static bool allFinite(const QPointF *begin, const QPointF *end)
+    {
         int finite = 1;
-        for (const QPointF &point : points)
-            finite &= int(point.x() - point.x() == 0) & int(point.y() - point.y() == 0);
+        for (const QPointF *point = begin; point != end; ++point)
+            finite &= int(point->x() - point->x() == 0) & int(point->y() - point->y() == 0);
         return finite != 0;
     }
 

@@ -57,6 +57,17 @@ float floorOf(const LabelLayout::Frame &frame)
     return frame.cameraBelow ? extent : -extent;
 }
 
+// The height of labels and titles lying on the floor. Around a polar grid
+// they lie inside the box, on the floor itself, and would fight it for
+// depth; they are lifted towards the inside, above the grid lines.
+float labelFloorOf(const LabelLayout::Frame &frame)
+{
+    const float floor = floorOf(frame);
+    if (!frame.polar)
+        return floor;
+    return frame.cameraBelow ? floor - LabelLayout::FloorLift : floor + LabelLayout::FloorLift;
+}
+
 } // namespace
 
 float LabelLayout::fontScaleFactor(float pointSize)
@@ -109,21 +120,61 @@ QQuaternion LabelLayout::leaning(QQuaternion base, const Frame &frame, float aut
                               qBound(0.0f, autoRotation, 90.0f) / 90.0f);
 }
 
+bool LabelLayout::turnsWithView(const QQuaternion &cameraRotation)
+{
+    // Labels and titles face along one of the three axes (up or down for
+    // those on the floor, across X or Z for those on the walls).
+    const QVector3D towardsCamera = cameraRotation.rotatedVector(zAxis);
+    const float minimum = std::sin(qDegreesToRadians(MinViewAngle));
+    return std::abs(towardsCamera.x()) < minimum || std::abs(towardsCamera.y()) < minimum
+            || std::abs(towardsCamera.z()) < minimum;
+}
+
+LabelLayout::Placement LabelLayout::inView(QVector3D position, QQuaternion rotation,
+                                           QVector3D anchor, const Frame &frame)
+{
+    // The camera looks along -Z of its rotation; the label's face is its +Z.
+    const QVector3D towardsCamera = frame.cameraRotation.rotatedVector(zAxis);
+    const QVector3D normal = rotation.rotatedVector(zAxis);
+    const float facing = QVector3D::dotProduct(normal, towardsCamera);
+    const float minimum = std::sin(qDegreesToRadians(MinViewAngle));
+    QVector3D across = towardsCamera - facing * normal;
+    if (std::abs(facing) >= minimum || across.lengthSquared() < 1e-12f)
+        return { position, rotation };
+    // Turn the face towards the camera about the axis across both, just far
+    // enough, and swing the label with it about the edge it stands out from:
+    // labels and titles beyond a floor edge seen from the floor's height hang
+    // below it, one row beyond the other, instead of lying behind one
+    // another. A face seen barely from behind (a level camera, give or take
+    // rounding) turns towards the camera too: from behind it would not show.
+    across.normalize();
+    // The face meets the line of sight at asin(facing); it turns by what that
+    // angle lacks of the least one, so that the turn grows smoothly from
+    // nothing as the camera comes down.
+    const float lacking = std::asin(minimum) - std::asin(qBound(-1.0f, facing, 1.0f));
+    const QVector3D turned = normal * std::cos(lacking) + across * std::sin(lacking);
+    const QQuaternion turn = QQuaternion::rotationTo(normal, turned);
+    return { anchor + turn.rotatedVector(position - anchor), turn * rotation };
+}
+
 LabelLayout::Placement LabelLayout::xLabel(const Frame &frame, float x, float p, float adjustment,
                                            float autoRotation)
 {
     const QVector3D up = upOf(frame);
+    const float floor = labelFloorOf(frame);
     if (frame.polar) {
         const float theta = qDegreesToRadians(p * 360.0f);
         const float radius = 1.1f * (frame.scale.x() + frame.polarRadius * LabelMargin);
         const QVector3D outward(std::sin(theta), 0.0f, -std::cos(theta));
-        return { QVector3D(radius * outward.x(), floorOf(frame), radius * outward.z()),
-                 leaning(readable(outward, up, frame), frame, autoRotation) };
+        return inView(QVector3D(radius * outward.x(), floor, radius * outward.z()),
+                      leaning(readable(outward, up, frame), frame, autoRotation),
+                      frame.polarRadius * outward + floor * yAxis, frame);
     }
     const float toCamera = towardsCameraZ(frame);
+    const float edge = toCamera * extentOf(frame).z();
     const float z = toCamera * (extentOf(frame).z() + adjustment + LabelMargin);
-    return { QVector3D(x, floorOf(frame), z),
-             leaning(readable(zAxis, up, frame), frame, autoRotation) };
+    return inView(QVector3D(x, floor, z), leaning(readable(zAxis, up, frame), frame, autoRotation),
+                  QVector3D(x, floor, edge), frame);
 }
 
 LabelLayout::Placement LabelLayout::yLabel(const Frame &frame, float y, bool secondSet,
@@ -136,12 +187,14 @@ LabelLayout::Placement LabelLayout::yLabel(const Frame &frame, float y, bool sec
         // On the back wall across X, beyond the box edge nearest the camera.
         const QVector3D position(-toCameraX * extent.x(), y,
                                  toCameraZ * (extent.z() + adjustment + LabelMargin));
-        return { position, leaning(upright(toCameraX * xAxis), frame, autoRotation) };
+        return inView(position, leaning(upright(toCameraX * xAxis), frame, autoRotation),
+                      QVector3D(position.x(), y, toCameraZ * extent.z()), frame);
     }
     // On the back wall across Z.
     const QVector3D position(toCameraX * (extent.x() + adjustment + LabelMargin), y,
                              -toCameraZ * extent.z());
-    return { position, leaning(upright(toCameraZ * zAxis), frame, autoRotation) };
+    return inView(position, leaning(upright(toCameraZ * zAxis), frame, autoRotation),
+                  QVector3D(toCameraX * extent.x(), y, position.z()), frame);
 }
 
 float LabelLayout::radialLabelX(const Frame &frame)
@@ -155,28 +208,38 @@ LabelLayout::Placement LabelLayout::zLabel(const Frame &frame, float z, float p,
                                            float autoRotation)
 {
     const QVector3D up = upOf(frame);
+    const float floor = labelFloorOf(frame);
     const float toCamera = towardsCameraX(frame);
     const QQuaternion rotation = leaning(readable(xAxis, up, frame), frame, autoRotation);
-    if (frame.polar)
-        return { QVector3D(radialLabelX(frame), floorOf(frame), -frame.polarRadius * p), rotation };
+    const float edge = toCamera * extentOf(frame).x();
+    if (frame.polar) {
+        const float radialZ = -frame.polarRadius * p;
+        return inView(QVector3D(radialLabelX(frame), floor, radialZ), rotation,
+                      QVector3D(edge, floor, radialZ), frame);
+    }
     const float x = toCamera * (extentOf(frame).x() + adjustment + LabelMargin);
-    return { QVector3D(x, floorOf(frame), z), rotation };
+    return inView(QVector3D(x, floor, z), rotation, QVector3D(edge, floor, z), frame);
 }
 
 LabelLayout::Placement LabelLayout::xTitle(const Frame &frame, float offset, float labelExtent,
                                            float titleHeight, bool fixed, float autoRotation)
 {
     const QVector3D up = upOf(frame);
+    const float floor = labelFloorOf(frame);
     const float toCamera = towardsCameraZ(frame);
     const QQuaternion rotation =
             titleRotation(readable(xAxis, up, frame), frame, fixed, autoRotation);
     if (frame.polar) {
+        // Beyond the labels round the circle, on the camera's side.
         const float radius = 1.1f * (frame.scale.x() + frame.polarRadius * LabelMargin);
-        return { QVector3D(0.0f, floorOf(frame), radius + labelExtent + 2.0f * LabelMargin),
-                 rotation };
+        return inView(QVector3D(0.0f, floor,
+                                toCamera * (radius + labelExtent + 2.0f * LabelMargin)),
+                      rotation, QVector3D(0.0f, floor, toCamera * frame.polarRadius), frame);
     }
+    const float x = offset * frame.scale.x();
     const float distance = titleDistance(extentOf(frame).z(), labelExtent, titleHeight);
-    return { QVector3D(offset * frame.scale.x(), floorOf(frame), toCamera * distance), rotation };
+    return inView(QVector3D(x, floor, toCamera * distance), rotation,
+                  QVector3D(x, floor, toCamera * extentOf(frame).z()), frame);
 }
 
 LabelLayout::Placement LabelLayout::yTitle(const Frame &frame, float offset, float labelExtent,
@@ -191,20 +254,28 @@ LabelLayout::Placement LabelLayout::yTitle(const Frame &frame, float offset, flo
     const QQuaternion rotation = titleRotation(base, frame, fixed, autoRotation);
     const QVector3D extent = extentOf(frame);
     const float distance = titleDistance(extent.z(), labelExtent, titleHeight);
-    return { QVector3D(-toCameraX * extent.x(), offset * frame.scale.y(), toCameraZ * distance),
-             rotation };
+    const float y = offset * frame.scale.y();
+    return inView(QVector3D(-toCameraX * extent.x(), y, toCameraZ * distance), rotation,
+                  QVector3D(-toCameraX * extent.x(), y, toCameraZ * extent.z()), frame);
 }
 
 LabelLayout::Placement LabelLayout::zTitle(const Frame &frame, float offset, float labelExtent,
                                            float titleHeight, bool fixed, float autoRotation)
 {
     const QVector3D up = upOf(frame);
+    const float floor = labelFloorOf(frame);
     const float toCamera = towardsCameraX(frame);
     const QQuaternion rotation =
             titleRotation(readable(zAxis, up, frame), frame, fixed, autoRotation);
     float x = toCamera * titleDistance(extentOf(frame).x(), labelExtent, titleHeight);
-    if (frame.polar)
-        x = radialLabelX(frame) + toCamera * 2.5f * LabelMargin;
+    if (frame.polar) {
+        // Beyond the radial labels: 2.5 label margins from their middle, or
+        // clear of them where they reach further.
+        const float clear = labelExtent / 2.0f + LabelMargin + titleHeight / 2.0f;
+        x = radialLabelX(frame) + toCamera * qMax(2.5f * LabelMargin, clear);
+    }
     // Z runs from +scale at the minimum to -scale at the maximum.
-    return { QVector3D(x, floorOf(frame), -offset * frame.scale.z()), rotation };
+    const float z = -offset * frame.scale.z();
+    return inView(QVector3D(x, floor, z), rotation,
+                  QVector3D(toCamera * extentOf(frame).x(), floor, z), frame);
 }

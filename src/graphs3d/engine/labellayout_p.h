@@ -22,6 +22,13 @@ class Q_PLOTARA_PRIVATE_EXPORT LabelLayout
 {
 public:
     static constexpr float LabelMargin = 0.1f;
+    // The least angle, in degrees, between a label's face and the line of
+    // sight: a label that would lie flatter (on the floor as seen from the
+    // floor's height, say) turns towards the camera until it is this steep.
+    static constexpr float MinViewAngle = 30.0f;
+    // How far labels lying on the floor inside a polar box are lifted off
+    // it: above the grid lines (0.01), clear of the floor in depth.
+    static constexpr float FloorLift = 0.02f;
 
     struct Frame
     {
@@ -42,6 +49,11 @@ public:
         QVector3D position;
         QQuaternion rotation;
     };
+
+    // Whether some label or title turns to stay in view (MinViewAngle) when
+    // the camera has this rotation; a camera that turns elsewhere leaves
+    // every label as it lies.
+    static bool turnsWithView(const QQuaternion &cameraRotation);
 
     // The size of a label in the scene: the node scale of a label whose
     // texture is width x height pixels, and how far its half width reaches.
@@ -80,6 +92,11 @@ public:
 
 private:
     static QQuaternion leaning(QQuaternion base, const Frame &frame, float autoRotation);
+    // A label at position with rotation, turned as far as it takes to face
+    // the camera at least at MinViewAngle, swinging about anchor (the point
+    // of the box's edge it stands out from).
+    static Placement inView(QVector3D position, QQuaternion rotation, QVector3D anchor,
+                            const Frame &frame);
     // A title turns with its labels unless it is fixed.
     static QQuaternion titleRotation(QQuaternion base, const Frame &frame, bool fixed,
                                      float autoRotation);

@@ -880,12 +880,19 @@ void QQuickGraphsItem::synchData()
 
     updateCamera();
     d->updateCameraSide(layoutChanged);
-    // Labels that lean towards the camera follow every camera move.
+    // Labels that lean towards the camera follow every camera move, and so
+    // do labels that turn to stay readable from a camera level with them.
     for (QAbstract3DAxis *axis : d->axes) {
         if (axis && axis->labelAutoRotation() > 0.0f && d->cameraMoved)
             layoutChanged = true;
     }
     d->cameraMoved = false;
+    const QQuaternion view = d->cameraTarget->rotation();
+    if (view != d->labelView) {
+        if (LabelLayout::turnsWithView(view) || LabelLayout::turnsWithView(d->labelView))
+            layoutChanged = true;
+        d->labelView = view;
+    }
 
     if (changes.take(Change::Theme))
         d->theme->resetDirtyBits();
@@ -1060,9 +1067,8 @@ void QQuickGraphsItem::updateLabels()
             const float p = valueAxis ? valueAxis->labelPositionAt(index) : 0.0f;
             float coordinate = 0.0f;
             if (valueAxis) {
-                coordinate = i == 1 ? (d->scaleWithBackground.y() - d->backgroundScaleMargin.y())
-                                * (2.0f * p - 1.0f)
-                                    : GridLayout::coordinate(i, p, d->scaleWithBackground);
+                // Beside their grid lines, Y labels included.
+                coordinate = GridLayout::coordinate(i, p, d->scaleWithBackground);
             } else {
                 categoryPosition = calculateCategoryLabelPosition(axis, categoryPosition, index);
                 coordinate = categoryPosition[i];

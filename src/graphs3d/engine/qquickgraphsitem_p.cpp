@@ -391,7 +391,12 @@ void QQuickGraphsItemPrivate::setUpCamera()
     QQuick3DNode *root = q->rootNode();
     cameraTarget = adopt(new QQuick3DNode, root);
     perspectiveCamera = adopt(new QQuick3DPerspectiveCamera, cameraTarget);
-    perspectiveCamera->setClipNear(0.001f);
+    // The grid lines lie 0.005 in front of the walls. A near plane at 0.001
+    // leaves the depth buffer too coarse at the camera's distance (several
+    // units) to keep them apart, and the lines break up; at 0.1 it resolves
+    // far finer steps, and the camera never comes nearer than 1.4 to its
+    // target.
+    perspectiveCamera->setClipNear(0.1f);
     perspectiveCamera->setFieldOfView(45.0f);
     perspectiveCamera->setPosition(QVector3D(0.0f, 0.0f, 5.0f));
     orthoCamera = adopt(new QQuick3DOrthographicCamera, cameraTarget);
@@ -463,6 +468,15 @@ void QQuickGraphsItemPrivate::ensureBackgroundMaterial()
         return;
     adopt(backgroundMaterial, background);
     appendMaterial(background, backgroundMaterial);
+    // Theme values that synchronisations before now had no material to
+    // give to are given to this one, and the grid is put into it.
+    using Dirty = QGraphsThemeDirtyBit;
+    if (theme) {
+        *theme->dirtyBits() |= Dirty::GridMainWidth | Dirty::PlotAreaBackgroundColor
+                | Dirty::PlotAreaBackgroundVisible | Dirty::GridVisible | Dirty::GridMainColor
+                | Dirty::GridSubColor;
+    }
+    gridUpdateNeeded = true;
 }
 
 void QQuickGraphsItemPrivate::ensureShaderGridTexture()
@@ -677,7 +691,9 @@ void QQuickGraphsItemPrivate::applyThemeValues(bool &layoutChanged)
     using Dirty = QGraphsThemeDirtyBit;
     QGraphsThemeDirtyBitField &dirty = *theme->dirtyBits();
     if (std::exchange(gridModeToggled, false)) {
-        dirty |= Dirty::GridVisible | Dirty::GridMainColor | Dirty::GridSubColor;
+        // The width too: the shader grid limits it, the line grid does not.
+        dirty |= Dirty::GridVisible | Dirty::GridMainColor | Dirty::GridSubColor
+                | Dirty::GridMainWidth;
         gridUpdateNeeded = true;
     }
     if (!dirty)

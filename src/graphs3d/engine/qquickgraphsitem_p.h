@@ -278,6 +278,8 @@ public:
     std::array<QQuick3DNode *, 3> titles{};
     QQmlComponent *labelComponent = nullptr;
     QQmlComponent *titleComponent = nullptr;
+    // The camera rotation the labels were last turned for.
+    QQuaternion labelView;
     // How far each axis' labels reach out from the box, for its title.
     std::array<float, 3> labelExtent{};
     QQuick3DNode *cameraTarget = nullptr;

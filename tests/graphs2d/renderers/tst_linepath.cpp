@@ -5,6 +5,7 @@
 #include <QtCore/qrandom.h>
 #include <QtTest/qtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -53,6 +54,8 @@ private slots:
     void pointsFarOutsideCollapse();
     void updateMatchesRebuild_data();
     void updateMatchesRebuild();
+    void manyPointsReduceAsInOnePass_data();
+    void manyPointsReduceAsInOnePass();
     void zeroRangeMapsFinitely();
     void strokeVertexCountIsExact_data();
     void strokeVertexCountIsExact();
@@ -144,6 +147,37 @@ void tst_LinePath::updateMatchesRebuild()
         fresh.rebuild(points.constData(), points.size(), plotMapping(), 3);
         QVERIFY2(samePath(updated, fresh), qPrintable(QStringLiteral("round %1").arg(round)));
     }
+}
+
+void tst_LinePath::manyPointsReduceAsInOnePass_data()
+{
+    QTest::addColumn<QList<QPointF>>("points");
+    QList<QPointF> sorted = signal(0, 1000000, 0.001);
+    QTest::newRow("in x order") << sorted;
+    QList<QPointF> descending = sorted;
+    std::reverse(descending.begin(), descending.end());
+    QTest::newRow("against x order") << descending;
+    // Neighbours cross columns back and forth.
+    QList<QPointF> shuffled = sorted;
+    QRandomGenerator random(3);
+    for (QPointF &point : shuffled)
+        point.rx() += random.bounded(0.2) - 0.1;
+    QTest::newRow("out of order") << shuffled;
+    QList<QPointF> oneColumn = signal(0, 300000, 1e-9);
+    QTest::newRow("all in one column") << oneColumn;
+}
+
+void tst_LinePath::manyPointsReduceAsInOnePass()
+{
+    // Many points are reduced in chunks, on several threads; appending them
+    // all to a path of a few reduces them in one pass from there.
+    QFETCH(QList<QPointF>, points);
+    LinePath chunked;
+    chunked.rebuild(points.constData(), points.size(), plotMapping(), 3);
+    LinePath appended;
+    appended.rebuild(points.constData(), 10, plotMapping(), 3);
+    QVERIFY(appended.update(points.constData(), points.size(), 0, 10));
+    QVERIFY(samePath(chunked, appended));
 }
 
 void tst_LinePath::zeroRangeMapsFinitely()

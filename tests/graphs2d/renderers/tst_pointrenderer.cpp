@@ -15,10 +15,12 @@
 #include <qvalueaxis.h>
 
 #include <QtCore/qrandom.h>
+#include <QtGui/qsurfaceformat.h>
 #include <QtQuick/qquickwindow.h>
 #include <QtTest/qsignalspy.h>
 #include <QtTest/qtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -76,6 +78,8 @@ private slots:
     void scatterMarkersShowAtThePoints();
     void defaultMarkersDrawLikeARectangleDelegate_data();
     void defaultMarkersDrawLikeARectangleDelegate();
+    void hiddenMarkersLeftOutDrawTheSamePixels_data();
+    void hiddenMarkersLeftOutDrawTheSamePixels();
     void delegateMarkersSitOnThePoints();
     void replacedDelegateMakesNewMarkers();
     void markerComponentWithoutAnItemIsDeleted();
@@ -239,9 +243,14 @@ void tst_PointRenderer::defaultMarkersDrawLikeARectangleDelegate_data()
     QTest::addColumn<QByteArray>("fill");
     QTest::addColumn<QByteArray>("border");
     QTest::addColumn<int>("borderWidth");
-    QTest::newRow("opaque") << QByteArray("#c04040") << QByteArray("#101010") << 1;
-    QTest::newRow("translucent") << QByteArray("#80c04040") << QByteArray("#a0101080") << 3;
-    QTest::newRow("no border") << QByteArray("#c04040") << QByteArray("#101010") << 0;
+    QTest::addColumn<qreal>("opacity");
+    QTest::newRow("opaque") << QByteArray("#c04040") << QByteArray("#101010") << 1 << 1.0;
+    QTest::newRow("translucent") << QByteArray("#80c04040") << QByteArray("#a0101080") << 3
+                                 << 1.0;
+    QTest::newRow("no border") << QByteArray("#c04040") << QByteArray("#101010") << 0 << 1.0;
+    // Blended through the view's opacity: later markers still on top.
+    QTest::newRow("opaque, translucent view")
+            << QByteArray("#c04040") << QByteArray("#101010") << 2 << 0.6;
 }
 
 void tst_PointRenderer::defaultMarkersDrawLikeARectangleDelegate()
@@ -249,9 +258,11 @@ void tst_PointRenderer::defaultMarkersDrawLikeARectangleDelegate()
     QFETCH(QByteArray, fill);
     QFETCH(QByteArray, border);
     QFETCH(int, borderWidth);
+    QFETCH(qreal, opacity);
     // Points at fractions of a pixel, overlapping markers, selected and not.
     Graph graph;
-    QVERIFY(show(graph, "theme: GraphsTheme { theme: GraphsTheme.Theme.PlotaraGreen;"
+    QVERIFY(show(graph, "opacity: " + QByteArray::number(opacity) + "\n"
+                        "theme: GraphsTheme { theme: GraphsTheme.Theme.PlotaraGreen;"
                         " borderColors: [\"" + border + "\"]; borderWidth: "
                         + QByteArray::number(borderWidth) + " }\n"
                         "ScatterSeries { objectName: \"scatter\"; color: \"" + fill + "\" }"));
@@ -274,6 +285,95 @@ void tst_PointRenderer::defaultMarkersDrawLikeARectangleDelegate()
     QCOMPARE(graph.renderer->markerItems(scatter).size(), 43);
     QCOMPARE(differingPixels(drawn, items), 0);
     delete delegate;
+}
+
+void tst_PointRenderer::hiddenMarkersLeftOutDrawTheSamePixels_data()
+{
+    QTest::addColumn<QByteArray>("around");
+    QTest::addColumn<QByteArray>("fill");
+    QTest::addColumn<qreal>("opacity");
+    QTest::addColumn<bool>("leftOut");
+    QTest::addColumn<bool>("leftwards");
+    QTest::addColumn<int>("samples");
+    // Only where the markers are drawn opaque, on whole pixels, straight
+    // into the window.
+    QTest::newRow("opaque") << QByteArray("x: 3; y: 2") << QByteArray("#c04040") << 1.0 << true
+                            << false << 0;
+    // Later markers to the left of earlier ones: what an earlier marker
+    // alone covers lies on its right.
+    QTest::newRow("opaque, points leftwards")
+            << QByteArray("x: 3; y: 2") << QByteArray("#c04040") << 1.0 << true << true << 0;
+    QTest::newRow("scaled by 2") << QByteArray("transform: Scale { xScale: 2; yScale: 2 }")
+                                 << QByteArray("#c04040") << 1.0 << true << false << 0;
+    QTest::newRow("half a pixel off") << QByteArray("x: 0.5") << QByteArray("#c04040") << 1.0
+                                      << false << false << 0;
+    QTest::newRow("in a layer") << QByteArray("layer.enabled: true") << QByteArray("#c04040")
+                                << 1.0 << false << false << 0;
+    QTest::newRow("translucent markers") << QByteArray() << QByteArray("#80c04040") << 1.0
+                                         << false << false << 0;
+    QTest::newRow("translucent view") << QByteArray() << QByteArray("#c04040") << 0.6 << false
+                                      << false << 0;
+    // Samples are not at pixel centres: every marker is drawn.
+    QTest::newRow("multisampled window")
+            << QByteArray("x: 3; y: 2") << QByteArray("#c04040") << 1.0 << false << false << 4;
+}
+
+void tst_PointRenderer::hiddenMarkersLeftOutDrawTheSamePixels()
+{
+    QFETCH(QByteArray, around);
+    QFETCH(QByteArray, fill);
+    QFETCH(qreal, opacity);
+    QFETCH(bool, leftOut);
+    QFETCH(bool, leftwards);
+    QFETCH(int, samples);
+    const QSurfaceFormat defaultFormat = QSurfaceFormat::defaultFormat();
+    if (samples > 0) {
+        QSurfaceFormat format = defaultFormat;
+        format.setSamples(samples);
+        QSurfaceFormat::setDefaultFormat(format);
+    }
+    // 4,000 markers at fractions of a pixel, most of them under later ones.
+    PlotaraTest::QmlWindow window("import QtQuick\nimport Plotara\nItem {\n" + around
+                                          + "\nGraphsView { objectName: \"view\"; width: 400;"
+                                            " height: 300; opacity: "
+                                          + QByteArray::number(opacity) + "\n" + Axes
+                                          + "ScatterSeries { objectName: \"scatter\"; color: \""
+                                          + fill + "\" } } }",
+                                  QSize(800, 600));
+    QSurfaceFormat::setDefaultFormat(defaultFormat);
+    auto *view = window.find<QGraphsView>(QStringLiteral("view"));
+    auto *scatter = window.find<QScatterSeries>(QStringLiteral("scatter"));
+    QVERIFY2(view && scatter, qPrintable(window.errors()));
+    QVERIFY(window.waitForExposed());
+    auto *renderer = static_cast<PointRenderer *>(QGraphsViewPrivate::get(view)->seriesRenderer(
+            QGraphsViewPrivate::RendererKind::Point));
+    QList<QPointF> points;
+    for (int i = 0; i < 4000; ++i)
+        points.append(QPointF(0.2 + i * 0.0024, 5 + 3 * std::sin(i * 0.004) + (i % 7) * 0.11));
+    if (leftwards)
+        std::reverse(points.begin(), points.end());
+    scatter->replace(points);
+    scatter->selectPoints({ 10, 1500, 3999 });
+    const QImage without = window.grab();
+    const qsizetype drawn = renderer->drawnMarkerCount(scatter);
+    if (leftOut) {
+        QVERIFY2(drawn < points.size(), qPrintable(QString::number(drawn)));
+        // Moved off whole pixels by its parent, the view draws every marker
+        // again, without a change of its own.
+        view->parentItem()->setX(view->parentItem()->x() + 0.5);
+        window.grab();
+        QCOMPARE(renderer->drawnMarkerCount(scatter), points.size());
+        view->parentItem()->setX(view->parentItem()->x() - 0.5);
+        window.grab();
+        QCOMPARE(renderer->drawnMarkerCount(scatter), drawn);
+    } else {
+        QCOMPARE(drawn, points.size());
+    }
+
+    renderer->setLeavesOutHiddenMarkers(false);
+    const QImage all = window.grab();
+    QCOMPARE(renderer->drawnMarkerCount(scatter), points.size());
+    QCOMPARE(differingPixels(without, all), 0);
 }
 
 void tst_PointRenderer::delegateMarkersSitOnThePoints()

@@ -65,6 +65,8 @@ private slots:
     void titlesSitInTheMargins();
     void autoTickInterval_data();
     void autoTickInterval();
+    void gridInPartsDrawsTheSamePixels_data();
+    void gridInPartsDrawsTheSamePixels();
 
 private:
     struct Graph
@@ -493,6 +495,82 @@ void tst_AxisRenderer::autoTickInterval()
     QFETCH(qreal, range);
     QFETCH(qreal, interval);
     QCOMPARE(AxisRenderer::autoTickInterval(range), interval);
+}
+
+void tst_AxisRenderer::gridInPartsDrawsTheSamePixels_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<bool>("split");
+    const QByteArray axes = "axisX: ValueAxis { max: 10 }\naxisY: ValueAxis { max: 10 }\n";
+    QTest::newRow("default theme") << axes << true;
+    QTest::newRow("panned range, dark")
+            << QByteArray("axisX: ValueAxis { min: 0.37; max: 9.1 }\n"
+                          "axisY: ValueAxis { min: -2.6; max: 7.3 }\n"
+                          "theme: GraphsTheme { colorScheme: GraphsTheme.ColorScheme.Dark }")
+            << true;
+    QTest::newRow("translucent plot area, smoothed, shadow")
+            << axes + "gridSmoothing: 1.5; shadowEnabled: true; shadowColor: '#ff0000'\n"
+                      "theme: GraphsTheme { plotAreaBackgroundColor: '#8040a0ff';"
+                      " gridMainWidth: 3 }"
+            << true;
+    QTest::newRow("fractional margins")
+            << axes + "marginLeft: 20.3; marginTop: 17.71; marginRight: 9.13" << true;
+    QTest::newRow("lines too dense for cells")
+            << QByteArray("axisX: ValueAxis { max: 10; subTickCount: 20 }\n"
+                          "axisY: ValueAxis { max: 10; subTickCount: 20 }")
+            << false;
+}
+
+void tst_AxisRenderer::gridInPartsDrawsTheSamePixels()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(bool, split);
+
+    Graph graph;
+    QVERIFY(show(graph, body));
+    AxisGrid *grid = graph.renderer->grid();
+    AxisGrid *shadow = graph.renderer->shadowGrid();
+    const GridParts parts = grid->drawnParts();
+    QCOMPARE(parts.cells.empty(), !split);
+    const QImage inParts = graph.window->grab();
+
+    grid->setDrawsInParts(false);
+    shadow->setDrawsInParts(false);
+    QVERIFY(graph.window->waitForFrames(2));
+    QVERIFY(grid->drawnParts().cells.empty());
+    QCOMPARE(grid->drawnParts().bands.size(), size_t(1));
+    const QImage whole = graph.window->grab();
+    QCOMPARE(inParts.size(), whole.size());
+
+    // The smoothed edges of the lines may round to the next step of a
+    // channel (llvmpipe interpolates the fragment coordinate over other
+    // triangles), and so may blending onto a translucent background;
+    // nothing more.
+    for (int y = 0; y < whole.height(); ++y) {
+        for (int x = 0; x < whole.width(); ++x) {
+            const QColor a = inParts.pixelColor(x, y);
+            const QColor b = whole.pixelColor(x, y);
+            if (a == b)
+                continue;
+            if (!PlotaraTest::colorsMatch(a, b, 1))
+                QFAIL(qPrintable(QStringLiteral("pixel %1,%2: %3 against %4")
+                                         .arg(x).arg(y).arg(a.name(QColor::HexArgb),
+                                                            b.name(QColor::HexArgb))));
+        }
+    }
+    // The cells of an opaque background come out exactly (where the axis
+    // lines along the plot area's edges leave them uncovered).
+    if (grid->plotAreaBackgroundColor().alpha() == 255) {
+        const QRectF inside = graph.view->plotAreaRect().adjusted(3, 3, -3, -3);
+        for (const QRectF &cell : parts.cells) {
+            const QRectF inView =
+                    cell.translated(grid->position()).adjusted(1, 1, -1, -1).intersected(inside);
+            if (inView.isEmpty())
+                continue;
+            QCOMPARE(PlotaraTest::coverage(inParts, inView, grid->plotAreaBackgroundColor(), 0),
+                     100.0);
+        }
+    }
 }
 
 QTEST_MAIN(tst_AxisRenderer)

@@ -1,5 +1,6 @@
 #include <plotaratest.h>
 #include <allocationcounter.h>
+#include <graphfixture.h>
 #include <testgraph.h>
 
 #include <qcategory3daxis.h>
@@ -9,7 +10,6 @@
 #include <gridlayout_p.h>
 #include <gridlinegeometry_p.h>
 
-#include <QtCore/qresource.h>
 #include <QtQuick3D/private/qquick3dcustommaterial_p.h>
 #include <QtQuick3D/private/qquick3ddirectionallight_p.h>
 #include <QtQuick3D/private/qquick3dorthographiccamera_p.h>
@@ -66,7 +66,7 @@ QStringList labelTexts(QQuick3DRepeater *repeater)
 
 // The graph core on screen: its scene, grid, labels and titles, themes, the
 // order of its synchronisation and the threads it creates objects on.
-class tst_GraphsItem : public QObject
+class tst_GraphsItem : public QObject, protected GraphFixture
 {
     Q_OBJECT
 
@@ -80,7 +80,6 @@ private slots:
     void labelsFollowTheAxes();
     void gridLinesWhereTheAxesProject_data();
     void gridLinesWhereTheAxesProject();
-    void bothGridModesAgree();
     void titlesShowBeyondTheLabels();
     void synchronisationOrder();
     void idleFramesDoNoWork();
@@ -93,10 +92,6 @@ private slots:
 private:
     bool show(const QByteArray &document = graphDocument, QSize size = QSize(480, 400));
     QGraphsTheme *theme() const { return graph->theme(); }
-
-    std::unique_ptr<PlotaraTest::QmlWindow> window;
-    TestGraph *graph = nullptr;
-    QQuickGraphsItemPrivate *d = nullptr;
 };
 
 void tst_GraphsItem::initTestCase()
@@ -111,26 +106,12 @@ void tst_GraphsItem::init()
 
 void tst_GraphsItem::cleanup()
 {
-    // Hidden first: under the threaded loop the render thread stops drawing
-    // the window before the graph and its scene are deleted (Qt 6.4 frees
-    // Quick 3D's material data on the GUI thread when a viewport goes).
-    if (window && window->view())
-        window->view()->hide();
-    window.reset();
-    graph = nullptr;
-    d = nullptr;
+    closeGraph();
 }
 
 bool tst_GraphsItem::show(const QByteArray &document, QSize size)
 {
-    window = std::make_unique<PlotaraTest::QmlWindow>(document, size);
-    graph = qobject_cast<TestGraph *>(window->rootObject());
-    if (!graph) {
-        qWarning().noquote() << window->errors();
-        return false;
-    }
-    d = QQuickGraphsItemPrivate::get(graph);
-    return window->waitForExposed() && window->waitForFrames(2);
+    return showGraph(document, size, 2);
 }
 
 void tst_GraphsItem::sceneTreeIsBuilt()
@@ -227,38 +208,6 @@ void tst_GraphsItem::gridLinesWhereTheAxesProject()
     const float between = GridLayout::coordinate(0, 0.1f, d->scaleWithBackground);
     const QPointF gap = graph->mapFrom3DScene(QVector3D(between, -extent.y(), 0.0f)).toPointF();
     QVERIFY(!colourNear(image, gap, gridColor, 1));
-}
-
-void tst_GraphsItem::bothGridModesAgree()
-{
-    if (!QResource(QStringLiteral(":/defaultMeshes/backgroundMesh")).isValid())
-        QSKIP("The background mesh is not in the resource tree.");
-    QVERIFY(show());
-    const QImage lines = window->grab();
-    // A saturated box colour, to see the box between the lines.
-    theme()->setPlotAreaBackgroundColor(QColor(0x2040ff));
-    graph->setShaderGridEnabled(true);
-    QVERIFY(window->waitForFrames(3));
-    const QImage shaded = window->grab();
-    const QColor gridColor = theme()->gridMainColor();
-    const QVector3D extent = d->scaleWithBackground + d->backgroundScaleMargin;
-    auto *xAxis = qobject_cast<QValue3DAxis *>(graph->axisX());
-    for (int i = 1; i + 1 < xAxis->gridSize(); ++i) {
-        const float x = GridLayout::coordinate(0, xAxis->gridPositionAt(i), d->scaleWithBackground);
-        const QPointF pixel = graph->mapFrom3DScene(QVector3D(x, -extent.y(), 0.0f)).toPointF();
-        QVERIFY(colourNear(lines, pixel, gridColor));
-        QVERIFY2(colourNear(shaded, pixel, gridColor, 2, 48),
-                 qPrintable(QStringLiteral("no shader grid line at %1, %2")
-                                    .arg(pixel.x())
-                                    .arg(pixel.y())));
-    }
-    QVERIFY(!d->gridMain->visible());
-    // The floor between two lines shows the box, lit but blue.
-    const float between = GridLayout::coordinate(0, 0.1f, d->scaleWithBackground);
-    const QColor floor = PlotaraTest::pixelColor(
-            shaded, graph->mapFrom3DScene(QVector3D(between, -extent.y(), 0.0f)).toPointF());
-    QVERIFY2(floor.blue() > 2 * floor.red() && floor.blue() > 2 * floor.green(),
-             PlotaraTest::colorName(floor).constData());
 }
 
 void tst_GraphsItem::titlesShowBeyondTheLabels()

@@ -51,6 +51,8 @@ void TestGraph::calculateSceneScalingFactors()
     d->scaleWithBackground = QVector3D(1.0f, ratio > 0.0f ? 2.0f / ratio : 1.0f, 0.5f);
     const float margin = float(this->margin() < 0.0 ? 0.1 : this->margin());
     d->backgroundScaleMargin = QVector3D(margin, margin, margin);
+    // The outermost circle of a polar grid touches the nearer walls.
+    d->polarRadius = qMin(d->scaleWithBackground.x(), d->scaleWithBackground.z());
 }
 
 void TestGraph::updateShadowQuality(QGraphs3D::ShadowQuality quality)

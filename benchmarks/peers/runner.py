@@ -1,0 +1,244 @@
+"""Runs the workloads of bench_peers (Plotara) and peer_matplotlib.py
+(matplotlib, Agg) in alternation, several rounds of fresh processes, and
+prints the medians and the ratios; with --results, writes its section of
+benchmarks/RESULTS.md. Started by run_peers, which installs what it needs,
+builds bench_peers and provides the X server.
+
+QCustomPlot and pyqtgraph are not run here: their figures come from
+/work/shared/PEERS.md (another run on a machine of the same kind), copied
+below. Each ratio to them is taken two ways:
+  through matplotlib: (Plotara / matplotlib, this run) x (matplotlib / peer,
+  PEERS.md), for the rows where PEERS.md has a matplotlib figure;
+  directly: Plotara (this run) / peer (PEERS.md, milliseconds).
+"""
+
+import argparse
+import datetime
+import os
+import platform
+import re
+import statistics
+import subprocess
+import sys
+from pathlib import Path
+
+HERE = Path(__file__).resolve().parent
+
+# name, Plotara workload, matplotlib workload, metric
+ROWS = [
+    ("W1 line, 1,000,000 points: first frame", "line", "line", "first_ms"),
+    ("W1: replace all y + next frame", "line", "line", "next_ms"),
+    ("W2 streaming: 100,000-point window, 1,000 in and 1,000 out per frame", "stream", "stream",
+     "frame_ms"),
+    ("W3 scatter, 100,000 points: first frame (Plotara: default markers)", "scatter", "scatter",
+     "first_ms"),
+    ("W3: replace all y + next frame (Plotara: default markers)", "scatter", "scatter",
+     "next_ms"),
+    ("W3 first frame, Plotara: 4x4 round Rectangle delegate", "scatter-dots", "scatter",
+     "first_ms"),
+    ("W3 next frame, Plotara: 4x4 round Rectangle delegate", "scatter-dots", "scatter",
+     "next_ms"),
+    ("W4 bars, 10 sets x 1,000 categories: first frame", "bars", "bars", "first_ms"),
+    ("Empty view with two axes: one frame", "empty-axes", "empty-axes", "frame_ms"),
+]
+
+# The peers' figures from PEERS.md, in milliseconds, by the PEERS.md row the
+# Plotara row compares with; None where PEERS.md has no figure.
+PEERS = ["QCustomPlot", "QCustomPlot, sampling off", "pyqtgraph", "pyqtgraph, peak downsampling"]
+PEER_FIGURES = {
+    # row index: ([QCP, QCP sampling off, pyqtgraph, pyqtgraph peak], matplotlib)
+    0: ([27.0, 120.8, 152.0, 47.3], 261.5),
+    1: ([13.1, 114.0, 101.2, 17.8], 176.7),
+    2: ([3.1, 11.5, 10.9, None], None),
+    3: ([59.9, 292.7, 307.6, None], 106.6),
+    4: ([34.3, 228.0, 254.2, None], 66.2),
+    5: ([59.9, 292.7, 307.6, None], 106.6),
+    6: ([34.3, 228.0, 254.2, None], 66.2),
+    7: ([51.8, None, 98.7, None], None),
+}
+PEER_MEMORY = "QCustomPlot 92 MB on W1, pyqtgraph 200 MB"
+
+RESULT_LINE = re.compile(r"^RESULT (\S+) (\S+)$")
+SECTION_TITLE = "## Side by side with other plotting libraries (`run_peers`)"
+
+
+def run(command, env):
+    """Runs one fresh process; returns its RESULT values."""
+    done = subprocess.run(command, env=env, capture_output=True, text=True, timeout=900)
+    values = {}
+    for line in done.stdout.splitlines():
+        match = RESULT_LINE.match(line.strip())
+        if match:
+            values[match.group(1)] = float(match.group(2))
+    if done.returncode != 0 or not values:
+        sys.stderr.write(f"{' '.join(command)} failed ({done.returncode}):\n{done.stderr}\n")
+        raise SystemExit(1)
+    return values
+
+
+def measure(plotara, python, rounds, workloads):
+    env = dict(os.environ)
+    plotara_workloads = sorted({row[1] for row in ROWS if row[1] in workloads})
+    matplotlib_workloads = sorted({row[2] for row in ROWS if row[1] in workloads})
+    samples = {}
+    for round_index in range(rounds):
+        # Alternate which library goes first from round to round.
+        jobs = []
+        for workload in plotara_workloads:
+            jobs.append(("plotara", workload, [plotara, workload]))
+            if workload in matplotlib_workloads:
+                jobs.append(("matplotlib", workload,
+                             [python, str(HERE / "peer_matplotlib.py"), workload]))
+        if round_index % 2:
+            pairs = [jobs[i:i + 2] for i in range(0, len(jobs), 2)]
+            jobs = [job for pair in pairs for job in reversed(pair)]
+        for library, workload, command in jobs:
+            values = run(command, env)
+            for metric, value in values.items():
+                samples.setdefault((library, workload, metric), []).append(value)
+            print(f"round {round_index + 1}/{rounds} {library:10} {workload:13} "
+                  + " ".join(f"{k}={v:g}" for k, v in values.items()), flush=True)
+    return {key: statistics.median(values) for key, values in samples.items()}
+
+
+def fmt_ms(value):
+    return "" if value is None else f"{value:,.1f} ms"
+
+
+def fmt_ratio(value):
+    if value is None:
+        return ""
+    return f"{value:.2f}" if value >= 0.1 else f"{value:.2g}"
+
+
+def table(medians):
+    lines = [
+        "| Workload | Plotara | matplotlib (this run) | Plotara / matplotlib | "
+        + " | ".join(f"Plotara / {peer}: through matplotlib (direct)" for peer in PEERS) + " |",
+        "|---|---:|---:|---:|" + "---:|" * len(PEERS),
+    ]
+    for index, (name, plotara_workload, mpl_workload, metric) in enumerate(ROWS):
+        ours = medians.get(("plotara", plotara_workload, metric))
+        if ours is None:
+            continue
+        theirs = medians.get(("matplotlib", mpl_workload, metric))
+        to_mpl = ours / theirs if theirs else None
+        cells = []
+        figures, peers_mpl = PEER_FIGURES.get(index, ([None] * len(PEERS), None))
+        for figure in figures:
+            if figure is None:
+                cells.append("")
+                continue
+            direct = ours / figure
+            through = to_mpl * peers_mpl / figure if to_mpl and peers_mpl else None
+            cells.append(f"{fmt_ratio(through)} ({fmt_ratio(direct)})" if through
+                         else f"({fmt_ratio(direct)})")
+        lines.append(f"| {name} | {fmt_ms(ours)} | {fmt_ms(theirs)} | {fmt_ratio(to_mpl)} | "
+                     + " | ".join(cells) + " |")
+    return lines
+
+
+def memory_table(medians):
+    lines = ["| Workload | Plotara | matplotlib |", "|---|---:|---:|"]
+    for workload in ("line", "stream", "scatter", "scatter-dots", "bars", "empty-axes"):
+        ours = medians.get(("plotara", workload, "peak_mib"))
+        if ours is None:
+            continue
+        mpl_workload = "scatter" if workload == "scatter-dots" else workload
+        theirs = medians.get(("matplotlib", mpl_workload, "peak_mib"))
+        lines.append(f"| {workload} | {ours:,.0f} MiB | "
+                     + (f"{theirs:,.0f} MiB" if theirs else "") + " |")
+    return lines
+
+
+def phases_table(medians):
+    names = [("phase_polish_ms", "polish"), ("phase_sync_ms", "synchronisation"),
+             ("phase_record_ms", "recording"), ("phase_execute_readback_ms",
+                                                "execution and read-back")]
+    lines = []
+    for workload in ("empty-axes", "line", "stream", "scatter"):
+        values = [medians.get(("plotara", workload, key)) for key, _ in names]
+        if any(v is None for v in values):
+            continue
+        if not lines:
+            lines = ["| Plotara workload (frames after the first) | "
+                     + " | ".join(label for _, label in names) + " |",
+                     "|---|" + "---:|" * len(names)]
+        lines.append(f"| {workload} | " + " | ".join(f"{v:.2f} ms" for v in values) + " |")
+    return lines
+
+
+def section(medians, rounds, command, matplotlib_version):
+    cores = os.cpu_count()
+    lines = [
+        SECTION_TITLE,
+        "",
+        f"Measured {datetime.date.today().isoformat()} on a {cores}-core machine "
+        f"({platform.platform()}), one run: {rounds} rounds, each of fresh processes of "
+        f"Plotara and matplotlib {matplotlib_version} (Agg) in alternation, all under one Xvfb "
+        "with Mesa's software OpenGL (llvmpipe); medians over the rounds. 1280x720, "
+        "anti-aliasing off, pen width 1, data x = i, y = sin(i * 0.001) * 100 + (i % 7). A frame "
+        "is: update the data, render, read the pixels back into memory. First frames are "
+        "timed from the data in memory to the pixels of a shown view (window and axes made "
+        "and drawn once before); next frames are medians of 21 in the process.",
+        "",
+        "    benchmarks/peers/run_peers",
+        "",
+        f"(this run: `{command}`)",
+        "",
+        "QCustomPlot and pyqtgraph are not run here; their figures come from PEERS.md, taken "
+        "on another 15-core machine of this kind. Each ratio against them is given through "
+        "matplotlib, (Plotara / matplotlib, this run) x (matplotlib / peer, PEERS.md), where "
+        "PEERS.md has a matplotlib figure for the row, and in brackets directly, Plotara "
+        "(this run) / peer (PEERS.md milliseconds). Below 1 Plotara is faster.",
+        "",
+    ]
+    lines += table(medians)
+    lines += ["", "Peak memory of the whole process (medians); PEERS.md: " + PEER_MEMORY + ".",
+              ""]
+    lines += memory_table(medians)
+    phases = phases_table(medians)
+    if phases:
+        lines += ["", "Where Plotara's frames go (medians of the phase medians):", ""] + phases
+    return lines
+
+
+def write_section(path, lines, notes):
+    text = path.read_text() if path.exists() else "# Benchmark results\n"
+    body = "\n".join(lines) + "\n"
+    if notes:
+        body += "\n" + notes.strip() + "\n"
+    start = text.find(SECTION_TITLE)
+    if start >= 0:
+        end = text.find("\n## ", start + len(SECTION_TITLE))
+        text = text[:start] + body + ("" if end < 0 else text[end:])
+    else:
+        text = text.rstrip("\n") + "\n\n" + body
+    path.write_text(text)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--plotara", required=True, help="the bench_peers program")
+    parser.add_argument("--python", default="/usr/bin/python3")
+    parser.add_argument("--rounds", type=int, default=5)
+    parser.add_argument("--workloads", default=",".join(sorted({row[1] for row in ROWS})))
+    parser.add_argument("--results", type=Path, help="RESULTS.md to write the section into")
+    parser.add_argument("--notes", type=Path, help="text appended to the section")
+    parser.add_argument("--command", default="benchmarks/peers/run_peers")
+    args = parser.parse_args()
+
+    workloads = set(args.workloads.split(","))
+    version = subprocess.run([args.python, "-c", "import matplotlib; print(matplotlib.__version__)"],
+                             capture_output=True, text=True).stdout.strip()
+    medians = measure(args.plotara, args.python, args.rounds, workloads)
+    lines = section(medians, args.rounds, args.command, version)
+    print("\n".join(lines))
+    if args.results:
+        notes = args.notes.read_text() if args.notes and args.notes.exists() else ""
+        write_section(args.results, lines, notes)
+        print(f"\nwritten to {args.results}")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,181 @@
+#include "markerocclusion_p.h"
+
+#include <pointnodes_p.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// More pixels than this are not worth a bitmap of their own.
+constexpr double MaxPixels = double(1 << 26);
+
+// A span of pixel rows or columns, first to last inclusive.
+struct Span
+{
+    qint64 first;
+    qint64 last;
+    bool isEmpty() const { return first > last; }
+};
+
+// floor() and ceil() of values far inside the range of qint64, without a
+// call into the maths library.
+qint64 floorOf(double value)
+{
+    const auto truncated = qint64(value);
+    return truncated - qint64(value < double(truncated));
+}
+qint64 ceilOf(double value)
+{
+    const auto truncated = qint64(value);
+    return truncated + qint64(value > double(truncated));
+}
+
+// The pixels whose centres lie in [from, to), widened (slack > 0) or
+// narrowed (slack < 0) by slack pixels on both sides.
+Span centresIn(double from, double to, double slack)
+{
+    return { ceilOf(from - slack - 0.5), floorOf(to + slack - 0.5) };
+}
+
+// A bitmap of the pixels covered so far, one bit per pixel, rows of 64-bit
+// words.
+class Coverage
+{
+public:
+    Coverage(qint64 left, qint64 top, qint64 width, qint64 height)
+        : m_left(left), m_top(top), m_words((width + 63) / 64),
+          m_bits(size_t(m_words * height), 0)
+    {
+    }
+
+    bool covers(Span columns, Span rows) const
+    {
+        const qint64 width = columns.last - columns.first + 1;
+        if (width <= 64)
+            return coversNarrow(columns.first - m_left, int(width), rows);
+        const Words words = wordsOf(columns);
+        for (qint64 row = rows.first - m_top; row <= rows.last - m_top; ++row) {
+            const quint64 *line = m_bits.data() + row * m_words;
+            if ((line[words.first] & words.firstMask) != words.firstMask)
+                return false;
+            for (qint64 word = words.first + 1; word < words.last; ++word) {
+                if (line[word] != ~quint64(0))
+                    return false;
+            }
+            if (words.last > words.first && (line[words.last] & words.lastMask) != words.lastMask)
+                return false;
+        }
+        return true;
+    }
+    void cover(Span columns, Span rows)
+    {
+        const Words words = wordsOf(columns);
+        for (qint64 row = rows.first - m_top; row <= rows.last - m_top; ++row) {
+            quint64 *line = m_bits.data() + row * m_words;
+            line[words.first] |= words.firstMask;
+            for (qint64 word = words.first + 1; word < words.last; ++word)
+                line[word] = ~quint64(0);
+            if (words.last > words.first)
+                line[words.last] |= words.lastMask;
+        }
+    }
+
+private:
+    // covers() for a span of at most 64 columns (markers of up to 64 device
+    // pixels): the span's bits of each row shifted into one word, without
+    // a loop over words; a row with a gap ends the scan.
+    bool coversNarrow(qint64 first, int width, Span rows) const
+    {
+        const qint64 word = first / 64;
+        const int bit = int(first % 64);
+        const quint64 mask = width == 64 ? ~quint64(0) : (quint64(1) << width) - 1;
+        // The span reaches into the next word (bit > 0 then).
+        const bool spills = bit + width > 64;
+        const quint64 *line = m_bits.data() + (rows.first - m_top) * m_words + word;
+        for (qint64 row = rows.first; row <= rows.last; ++row, line += m_words) {
+            quint64 bits = line[0] >> bit;
+            if (spills)
+                bits |= line[1] << (64 - bit);
+            if ((bits & mask) != mask)
+                return false;
+        }
+        return true;
+    }
+
+    // The words of a row that hold a span of columns, with the bits of the
+    // span in the first and the last of them.
+    struct Words
+    {
+        qint64 first;
+        qint64 last;
+        quint64 firstMask;
+        quint64 lastMask;
+    };
+    Words wordsOf(Span columns) const
+    {
+        const qint64 first = columns.first - m_left;
+        const qint64 last = columns.last - m_left;
+        const auto from = [](qint64 bit) { return ~quint64(0) << (bit % 64); };
+        const auto upTo = [](qint64 bit) { return ~quint64(0) >> (63 - bit % 64); };
+        Words words{ first / 64, last / 64, from(first), upTo(last) };
+        if (words.first == words.last)
+            words.firstMask &= words.lastMask;
+        return words;
+    }
+
+    qint64 m_left;
+    qint64 m_top;
+    qint64 m_words;
+    std::vector<quint64> m_bits;
+};
+
+} // namespace
+
+qsizetype MarkerOcclusion::findVisible(const std::vector<MarkerInstance> &markers, float size,
+                                       int scale, std::vector<quint8> &visible)
+{
+    const auto count = qsizetype(markers.size());
+    visible.assign(markers.size(), 1);
+    if (count < 2 || scale < 1 || !(size > 0))
+        return count;
+    const double side = double(size) * scale;
+    double left = std::numeric_limits<double>::max();
+    double top = left;
+    double right = std::numeric_limits<double>::lowest();
+    double bottom = right;
+    for (const MarkerInstance &marker : markers) {
+        left = std::min(left, double(marker.x));
+        right = std::max(right, double(marker.x));
+        top = std::min(top, double(marker.y));
+        bottom = std::max(bottom, double(marker.y));
+    }
+    // Every pixel any marker may cover lies inside the bounds.
+    const Span columns = centresIn(left * scale, right * scale + side, 1);
+    const Span rows = centresIn(top * scale, bottom * scale + side, 1);
+    const double width = double(columns.last) - double(columns.first) + 1;
+    const double height = double(rows.last) - double(rows.first) + 1;
+    if (!std::isfinite(width) || !std::isfinite(height) || width * height > MaxPixels)
+        return count;
+
+    Coverage coverage(columns.first, rows.first, qint64(width), qint64(height));
+    qsizetype shown = 0;
+    for (qsizetype i = count - 1; i >= 0; --i) {
+        const double x = double(markers[size_t(i)].x) * scale;
+        const double y = double(markers[size_t(i)].y) * scale;
+        const Span maybeColumns = centresIn(x, x + side, EdgeTolerance);
+        const Span maybeRows = centresIn(y, y + side, EdgeTolerance);
+        if (maybeColumns.isEmpty() || maybeRows.isEmpty()
+            || coverage.covers(maybeColumns, maybeRows)) {
+            visible[size_t(i)] = 0;
+            continue;
+        }
+        ++shown;
+        const Span sureColumns = centresIn(x, x + side, -EdgeTolerance);
+        const Span sureRows = centresIn(y, y + side, -EdgeTolerance);
+        if (!sureColumns.isEmpty() && !sureRows.isEmpty())
+            coverage.cover(sureColumns, sureRows);
+    }
+    return shown;
+}
