@@ -50,12 +50,11 @@ function(plotara_add_resources name)
         FILES ${arg_FILES})
 endfunction()
 
-# Declares a Qt Test executable as a CTest test. Render tests run under the
-# Xvfb display that the test command starts once for the whole run, with the
-# basic render loop for deterministic frames; THREADED adds a second run of the
-# same executable under the threaded loop that applications get by default.
-function(plotara_add_test name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "THREADED" "" "SOURCES;LIBRARIES;LABELS;QML_DATA")
+# Builds a Qt Test executable into the tests folder. QML_DATA names a folder
+# of QML documents beside the sources, handed to the test as
+# PLOTARA_TEST_DATA_DIR.
+function(plotara_add_test_executable name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "QML_DATA" "SOURCES;LIBRARIES")
     qt_add_executable(${name} ${arg_SOURCES})
     # No deployment, so no QML import scan at build time.
     set_target_properties(${name} PROPERTIES
@@ -66,25 +65,47 @@ function(plotara_add_test name)
         target_compile_definitions(${name} PRIVATE
             PLOTARA_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/${arg_QML_DATA}")
     endif()
+endfunction()
+
+# Declares a CTest test that runs a test executable. Render tests run under
+# the Xvfb display that the test command starts once for the whole run, with
+# the basic render loop for deterministic frames; THREADED adds a second run
+# (test_name_threaded) under the threaded loop that applications get by
+# default. ENVIRONMENT adds variables of this run; ARGS go to the executable.
+function(plotara_add_test_run test_name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "THREADED" "TARGET" "LABELS;ENVIRONMENT;ARGS")
     set(env
         "QML_IMPORT_PATH=${PLOTARA_QML_OUTPUT_DIRECTORY}"
         "QSG_RHI_BACKEND=opengl"
         "LIBGL_ALWAYS_SOFTWARE=1"
         "QT_QPA_PLATFORM=xcb"
-        ${PLOTARA_TEST_ENVIRONMENT})
+        ${PLOTARA_TEST_ENVIRONMENT}
+        ${arg_ENVIRONMENT})
     set(loops basic)
     if(arg_THREADED)
         list(APPEND loops threaded)
     endif()
     foreach(loop IN LISTS loops)
-        set(test_name ${name})
+        set(run_name ${test_name})
         if(NOT loop STREQUAL "basic")
-            set(test_name ${name}_${loop})
+            set(run_name ${test_name}_${loop})
         endif()
-        add_test(NAME ${test_name} COMMAND ${name})
-        set_tests_properties(${test_name} PROPERTIES
+        add_test(NAME ${run_name} COMMAND ${arg_TARGET} ${arg_ARGS})
+        set_tests_properties(${run_name} PROPERTIES
             ENVIRONMENT "${env};QSG_RENDER_LOOP=${loop}"
             TIMEOUT 300
             LABELS "${arg_LABELS}")
     endforeach()
+endfunction()
+
+# Declares a Qt Test executable as a CTest test (see the two functions above).
+function(plotara_add_test name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "THREADED" "QML_DATA" "SOURCES;LIBRARIES;LABELS")
+    plotara_add_test_executable(${name}
+        SOURCES ${arg_SOURCES} LIBRARIES ${arg_LIBRARIES} QML_DATA ${arg_QML_DATA})
+    set(threaded)
+    if(arg_THREADED)
+        set(threaded THREADED)
+    endif()
+    plotara_add_test_run(${name} TARGET ${name} ${threaded} LABELS ${arg_LABELS})
 endfunction()

@@ -20,10 +20,16 @@ QmlWindow::QmlWindow(const QByteArray &qml, QSize size)
     m_view->setResizeMode(QQuickView::SizeRootObjectToView);
     m_view->resize(size);
     m_view->setFlags(Qt::FramelessWindowHint);
-    // Counted where the frame is swapped (the render thread under the
-    // threaded loop), so a wait counts only frames that come after it.
-    QObject::connect(m_view.get(), &QQuickWindow::frameSwapped, m_view.get(),
-                     [this] { ++m_framesSwapped; }, Qt::DirectConnection);
+    // A frame begins on the GUI thread just before its synchronisation; the
+    // synchronisation and the swap run on the render thread under the
+    // threaded loop, one frame after the other.
+    QQuickView *view = m_view.get();
+    QObject::connect(view, &QQuickWindow::afterAnimating, view, [this] { ++m_framesBegun; },
+                     Qt::DirectConnection);
+    QObject::connect(view, &QQuickWindow::beforeSynchronizing, view,
+                     [this] { m_syncingFrame = m_framesBegun.load(); }, Qt::DirectConnection);
+    QObject::connect(view, &QQuickWindow::frameSwapped, view,
+                     [this] { m_framePresented.store(m_syncingFrame); }, Qt::DirectConnection);
 
     auto *component = new QQmlComponent(m_view->engine(), m_view.get());
     component->setData(qml, QUrl::fromLocalFile(QDir::current().absoluteFilePath(
@@ -71,12 +77,13 @@ bool QmlWindow::waitForExposed()
 
 bool QmlWindow::waitForFrames(int count, int timeoutMs)
 {
-    const int target = m_framesSwapped + count;
+    const int target = m_framesBegun.load() + count;
     m_view->update();
     return QTest::qWaitFor([&] {
-        if (m_framesSwapped < target)
-            m_view->update();
-        return m_framesSwapped >= target;
+        if (m_framePresented.load() >= target)
+            return true;
+        m_view->update();
+        return false;
     }, timeoutMs);
 }
 

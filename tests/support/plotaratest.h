@@ -39,7 +39,9 @@ public:
     // True once the window is exposed and renders with a hardware-style
     // backend; a software fallback fails here instead of in blank grabs.
     bool waitForExposed();
-    // Waits until the window has presented count more frames.
+    // Waits until count frames begun after the call have been presented, so
+    // that frames already on their way (under the threaded loop) do not
+    // count for changes made since.
     bool waitForFrames(int count = 1, int timeoutMs = 5000);
     // Requests a new frame, waits for it and grabs the window's pixels.
     QImage grab();
@@ -47,8 +49,12 @@ public:
 private:
     std::unique_ptr<QQuickView> m_view;
     QString m_errors;
-    // Written by the render thread under the threaded loop.
-    std::atomic<int> m_framesSwapped = 0;
+    // Frames begun on the GUI thread, the frame the render loop is
+    // synchronising (read and written while the GUI thread waits), and the
+    // last begun frame that reached the screen.
+    std::atomic<int> m_framesBegun{ 0 };
+    int m_syncingFrame = 0;
+    std::atomic<int> m_framePresented{ 0 };
 };
 
 // Records the names of all signals an object emits, in emission order, so a

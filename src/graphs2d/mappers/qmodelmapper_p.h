@@ -13,6 +13,7 @@
 #include <QtCore/private/qobject_p.h>
 #include <QtCore/qabstractitemmodel.h>
 #include <QtCore/qpointer.h>
+#include <limits>
 
 // What the three item-model mappers share: the model and how items lie in it
 // (orientation, first, count), the two guards against feedback, the model's
@@ -113,12 +114,12 @@ public:
     void growCount(qsizetype number)
     {
         if (count != -1)
-            count += int(number);
+            count = int(qMin<qint64>(qint64(count) + number, std::numeric_limits<int>::max()));
     }
     void shrinkCount(qsizetype number)
     {
         if (count != -1)
-            count = qMax(count - int(number), -1);
+            count = int(qMax<qint64>(qint64(count) - number, -1));
     }
 
     QPointer<QAbstractItemModel> model;

@@ -161,10 +161,13 @@ void fillPolygon(const std::vector<QPointF> &outline, std::vector<Point2D> &out)
     }
 }
 
-// Integer geometry of the press and hover test.
+// Integer geometry of the press and hover test, in 64 bits: pixels lie
+// within +-2^29 (see truncated()), so no difference, product or sum here
+// overflows.
 qint64 cross(QPoint p, QPoint a, QPoint b)
 {
-    return qint64(p.x() - b.x()) * (a.y() - b.y()) - qint64(a.x() - b.x()) * (p.y() - b.y());
+    return (qint64(p.x()) - b.x()) * (qint64(a.y()) - b.y())
+            - (qint64(a.x()) - b.x()) * (qint64(p.y()) - b.y());
 }
 
 // On an edge counts as inside.
@@ -178,9 +181,18 @@ bool inTriangle(QPoint p, QPoint a, QPoint b, QPoint c)
     return !(negative && positive);
 }
 
+// A pixel coordinate in integers. Values from huge or unbounded axis ranges
+// are held far outside any view (a NaN with them), where converting stays
+// defined.
+int truncated(qreal coordinate)
+{
+    constexpr qreal Limit = qreal(1 << 29);
+    return coordinate >= -Limit ? int(qMin(coordinate, Limit)) : int(-Limit);
+}
+
 QPoint truncated(QPointF pixel)
 {
-    return QPoint(int(pixel.x()), int(pixel.y()));
+    return QPoint(truncated(pixel.x()), truncated(pixel.y()));
 }
 
 // The fill of an area, in one colour.

@@ -31,7 +31,7 @@ qreal drawableSpacing(qreal extent, qreal steps)
 
 qreal subGridScaleOf(int subTickCount)
 {
-    return subTickCount < 1 ? 1.0 : 1.0 / (subTickCount + 1);
+    return subTickCount < 1 ? 1.0 : 1.0 / (qreal(subTickCount) + 1);
 }
 
 // The text of a value label: labelFormat's first character picks the
@@ -39,9 +39,16 @@ qreal subGridScaleOf(int subTickCount)
 // point, or enough of them for the range when it is negative.
 QString valueLabelText(qreal value, const QValueAxis *axis, qreal range)
 {
-    int decimals = axis->labelDecimals();
-    if (decimals < 0)
-        decimals = range > 0 ? qMax(0, int(std::ceil(std::log10(10.0 / range)))) : 0;
+    // No double has more digits after the point; Qt's conversion aborts on
+    // counts near INT_MAX and allocates one byte per digit below that.
+    constexpr int MaxDecimals = 1074;
+    int decimals = qMin(axis->labelDecimals(), MaxDecimals);
+    if (decimals < 0) {
+        // An infinite range needs none, one too small for its reciprocal the
+        // most there are.
+        const double needed = range > 0 ? std::ceil(std::log10(10.0 / range)) : 0.0;
+        decimals = needed > 0 ? int(qMin(needed, double(MaxDecimals))) : 0;
+    }
     char format = 'f';
     const QString labelFormat = axis->labelFormat();
     if (!labelFormat.isEmpty()) {

@@ -40,9 +40,13 @@ QColor withOpacity(QColor color, qreal opacity)
     return color;
 }
 
+// No double has more digits after the point; Qt's conversion aborts on
+// precisions near INT_MAX and allocates one byte per digit below that.
+constexpr int MaxLabelPrecision = 1074;
+
 QString labelText(qreal value, const QString &format, int precision)
 {
-    const QString number = QString::number(value, 'f', precision);
+    const QString number = QString::number(value, 'f', qMin(precision, MaxLabelPrecision));
     if (format.isEmpty())
         return number;
     QString text = format;

@@ -85,12 +85,14 @@ private:
 
     qint32 columnOf(float px) const
     {
-        if (px < m_left)
+        // A NaN (a point mapped through a range of no width) lies outside.
+        if (!(px >= m_left))
             return LeftOutside;
         if (px > m_right)
             return RightOutside;
-        // floor() without a call into the maths library.
-        const float column = px * m_columnsPerPixel;
+        // floor() without a call into the maths library, of a column held
+        // where converting it stays defined (a plot of infinite guard).
+        const float column = qBound(-1.0e9f, px * m_columnsPerPixel, 1.0e9f);
         const auto truncated = qint32(column);
         return truncated - qint32(column < float(truncated));
     }

@@ -145,7 +145,10 @@ int piecesOf(QPointF p0, QPointF c1, QPointF c2, QPointF p3, double tolerance)
     const QPointF d1 = p0 - 2 * c1 + c2;
     const QPointF d2 = c1 - 2 * c2 + p3;
     const double dd = std::sqrt(qMax(QPointF::dotProduct(d1, d1), QPointF::dotProduct(d2, d2)));
-    return qBound(1, int(std::ceil(std::sqrt(0.75 * dd / tolerance))), 256);
+    // Bounded before the conversion: points mapped through a range of no
+    // width or far outside give NaN or infinite deviations (NaN: one piece).
+    const double pieces = std::ceil(std::sqrt(0.75 * dd / tolerance));
+    return pieces > 1 ? int(qMin(pieces, 256.0)) : 1;
 }
 
 } // namespace

@@ -146,10 +146,22 @@ qsizetype MarkerOcclusion::findVisible(const std::vector<MarkerInstance> &marker
     double right = std::numeric_limits<double>::lowest();
     double bottom = right;
     for (const MarkerInstance &marker : markers) {
+        // Markers at infinite or NaN positions cover no pixel (see below).
+        if (!std::isfinite(marker.x) || !std::isfinite(marker.y))
+            continue;
         left = std::min(left, double(marker.x));
         right = std::max(right, double(marker.x));
         top = std::min(top, double(marker.y));
         bottom = std::max(bottom, double(marker.y));
+    }
+    // Bounds checked before any conversion to integers: none (no finite
+    // marker), far out or too large for a bitmap leave every marker shown.
+    constexpr double MaxCoordinate = double(1LL << 40);
+    const double extent = std::max(std::abs(left), std::max(std::abs(right),
+                                   std::max(std::abs(top), std::abs(bottom))));
+    if (!(left <= right && top <= bottom) || extent * scale + side > MaxCoordinate
+        || ((right - left) * scale + side + 3) * ((bottom - top) * scale + side + 3) > MaxPixels) {
+        return count;
     }
     // Every pixel any marker may cover lies inside the bounds.
     const Span columns = centresIn(left * scale, right * scale + side, 1);
@@ -164,6 +176,13 @@ qsizetype MarkerOcclusion::findVisible(const std::vector<MarkerInstance> &marker
     for (qsizetype i = count - 1; i >= 0; --i) {
         const double x = double(markers[size_t(i)].x) * scale;
         const double y = double(markers[size_t(i)].y) * scale;
+        // A marker at an infinite or NaN position (points mapped far out or
+        // through a range of no width) covers no pixel and has no span in
+        // the bitmap.
+        if (!std::isfinite(x) || !std::isfinite(y)) {
+            visible[size_t(i)] = 0;
+            continue;
+        }
         const Span maybeColumns = centresIn(x, x + side, EdgeTolerance);
         const Span maybeRows = centresIn(y, y + side, EdgeTolerance);
         if (maybeColumns.isEmpty() || maybeRows.isEmpty()

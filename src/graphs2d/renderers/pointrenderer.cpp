@@ -389,7 +389,11 @@ void PointRenderer::layoutDefaultMarkers(SeriesRecord &record, const QList<QPoin
     const SeriesColors &colors = record.colors;
     // As a Rectangle draws its border: a whole number of pixels, none below
     // one pixel or in a transparent colour, at most half the side.
-    const int border = colors.border.alpha() != 0 ? qRound(colors.borderWidth) : 0;
+    // (A NaN or infinite width converts to no border or the most.)
+    const qreal borderWidth = colors.borderWidth;
+    const int border = colors.border.alpha() != 0 && borderWidth > 0
+            ? qRound(qMin(borderWidth, qreal(MarkerSize)))
+            : 0;
     const MarkerStyle style{ colors.color, colors.selected, colors.border,
                              float(qBound(0, border, int(MarkerSize / 2))), float(MarkerSize) };
     if (style != record.markerStyle) {

@@ -370,7 +370,8 @@ int QBarSeries::find(QBarSet *set) const
 void QBarSeries::removeMultiple(qsizetype index, qsizetype count)
 {
     Q_D(QBarSeries);
-    if (index < 0 || count < 0 || index + count > d->sets.size())
+    // Written so that no sum of a huge index and count can overflow.
+    if (index < 0 || count < 0 || index > d->sets.size() || count > d->sets.size() - index)
         return;
     for (qsizetype i = 0; i < count; ++i)
         remove(d->sets.at(index));

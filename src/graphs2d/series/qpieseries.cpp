@@ -298,7 +298,8 @@ bool QPieSeries::replace(qsizetype index, QPieSlice *slice)
 void QPieSeries::removeMultiple(qsizetype index, int count)
 {
     Q_D(QPieSeries);
-    if (index < 0 || count <= 0 || index + count > d->slices.size())
+    // Written so that no sum of a huge index and count can overflow.
+    if (index < 0 || count <= 0 || index > d->slices.size() || count > d->slices.size() - index)
         return;
     QList<QPieSlice *> taken;
     taken.reserve(count);

@@ -22,9 +22,29 @@ void QAbstract3DAxisPrivate::setOrientation(AxisOrientation newOrientation)
     emit q->orientationChanged(orientation);
 }
 
+namespace {
+
+// A NaN or infinite bound has no place on an axis: the range stays.
+bool refuseNonFinite(float requestedMin, float requestedMax, float min, float max,
+                     bool suppressWarnings)
+{
+    if (qIsFinite(requestedMin) && qIsFinite(requestedMax))
+        return false;
+    if (!suppressWarnings) {
+        qWarning() << "Warning: Tried to set invalid range for axis. Range automatically adjusted "
+                      "to a valid one:"
+                   << requestedMin << "-" << requestedMax << "-->" << min << "-" << max;
+    }
+    return true;
+}
+
+} // namespace
+
 void QAbstract3DAxisPrivate::setRange(float newMin, float newMax, bool suppressWarnings)
 {
     Q_Q(QAbstract3DAxis);
+    if (refuseNonFinite(newMin, newMax, min, max, suppressWarnings))
+        return;
     bool adjusted = false;
     if (!allowNegatives()) {
         if (allowZero()) {
@@ -85,6 +105,8 @@ void QAbstract3DAxisPrivate::setRange(float newMin, float newMax, bool suppressW
 void QAbstract3DAxisPrivate::setMin(float value)
 {
     Q_Q(QAbstract3DAxis);
+    if (refuseNonFinite(value, max, min, max, false))
+        return;
     if (!allowNegatives()) {
         if (allowZero()) {
             if (value < 0.0f) {
@@ -125,6 +147,8 @@ void QAbstract3DAxisPrivate::setMin(float value)
 void QAbstract3DAxisPrivate::setMax(float value)
 {
     Q_Q(QAbstract3DAxis);
+    if (refuseNonFinite(min, value, min, max, false))
+        return;
     if (!allowNegatives()) {
         if (allowZero()) {
             if (value < 0.0f) {
@@ -304,7 +328,7 @@ float QAbstract3DAxis::titleOffset() const
 void QAbstract3DAxis::setTitleOffset(float offset)
 {
     Q_D(QAbstract3DAxis);
-    if (offset < -1.0f || offset > 1.0f) {
+    if (!(offset >= -1.0f && offset <= 1.0f)) { // NaN among the refused
         qWarning("Invalid value. Valid range for title offset is between -1.0f and 1.0f");
         return;
     }

@@ -19,11 +19,6 @@ public:
     QLogValue3DAxisFormatterPrivate();
     ~QLogValue3DAxisFormatterPrivate() override;
 
-    // Most grid lines of either kind a layout produces: more than a texture
-    // row has texels cannot show, and a base close to 1 (or a huge base with
-    // automatic sub lines) must not exhaust memory.
-    static constexpr qsizetype MaxLines = 1 << 16;
-
     void recalculateLog();
     void clearLayout();
     void fillSubGrid(qsizetype count, qsizetype sub, double segmentFraction);

@@ -43,6 +43,26 @@ void QValue3DAxisPrivate::setMax(float newMax)
         markLabelsDirty();
 }
 
+void QValue3DAxisPrivate::adoptFormatter(QValue3DAxisFormatter *newFormatter)
+{
+    Q_Q(QValue3DAxis);
+    formatter = newFormatter;
+    formatter->setParent(q);
+    formatter->setAxis(q);
+    // A formatter deleted from outside leaves the axis a linear one: the axis
+    // is never without a formatter. (The axis' own destruction drops this
+    // connection before its children go.)
+    QObject::connect(formatter, &QObject::destroyed, q, [this](QObject *gone) {
+        Q_Q(QValue3DAxis);
+        if (gone != formatter)
+            return;
+        adoptFormatter(new QValue3DAxisFormatter);
+        markLabelsDirty();
+        emit q->formatterChanged(formatter);
+        emit q->formatterDirty();
+    });
+}
+
 bool QValue3DAxisPrivate::allowNegatives() const
 {
     return formatter->allowNegatives();
@@ -67,8 +87,7 @@ QValue3DAxis::QValue3DAxis(QObject *parent)
     : QAbstract3DAxis(*new QValue3DAxisPrivate, parent)
 {
     Q_D(QValue3DAxis);
-    d->formatter = new QValue3DAxisFormatter(this);
-    d->formatter->setAxis(this);
+    d->adoptFormatter(new QValue3DAxisFormatter);
 }
 
 QValue3DAxis::~QValue3DAxis() = default;
@@ -152,10 +171,9 @@ void QValue3DAxis::setFormatter(QValue3DAxisFormatter *formatter)
         qWarning("The formatter belongs to another axis and is ignored.");
         return;
     }
-    delete d->formatter;
-    d->formatter = formatter;
-    formatter->setParent(this);
-    formatter->setAxis(this);
+    QValue3DAxisFormatter *previous = d->formatter;
+    d->adoptFormatter(formatter);
+    delete previous;
     emit formatterChanged(formatter);
     emit formatterDirty();
 }

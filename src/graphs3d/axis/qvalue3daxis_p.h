@@ -29,6 +29,10 @@ public:
     bool allowZero() const override;
     bool allowMinMaxSame() const override { return false; }
 
+    // Makes the formatter the axis' own (parent and axis) and keeps the
+    // axis with one when it is deleted.
+    void adoptFormatter(QValue3DAxisFormatter *newFormatter);
+
     // Brings labels (and the formatter's lists) up to date when stale.
     void updateLabels();
     void markLabelsDirty();

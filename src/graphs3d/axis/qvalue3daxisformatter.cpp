@@ -21,8 +21,10 @@ void QValue3DAxisFormatterPrivate::doRecalculate()
 void QValue3DAxisFormatterPrivate::recalculateLinear()
 {
     Q_Q(QValue3DAxisFormatter);
-    const int segments = axis ? axis->segmentCount() : 1;
-    const int subSegments = axis ? axis->subSegmentCount() : 1;
+    // Counts beyond what a grid can show are laid out as the most it can.
+    const int segments = int(qMin<qsizetype>(axis ? axis->segmentCount() : 1, MaxLines));
+    const int subSegments = int(qMin<qsizetype>(axis ? axis->subSegmentCount() : 1,
+                                                MaxLines / segments + 1));
     const QString format = axis ? axis->labelFormat() : QString();
 
     gridPositions.resize(segments + 1);

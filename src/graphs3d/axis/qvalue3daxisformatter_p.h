@@ -27,6 +27,11 @@ public:
         return formatter->d_func();
     }
 
+    // Most grid lines of either kind a layout produces: more than a texture
+    // row has texels cannot show, and a huge segment count, a base close to
+    // 1 or a huge base with automatic sub lines must not exhaust memory.
+    static constexpr qsizetype MaxLines = 1 << 16;
+
     // Recalculates from the axis when marked as needed.
     void doRecalculate();
     // The linear layout, also the base of the even logarithmic spacing.

@@ -63,6 +63,10 @@ public:
     static float pointSizeOf(const QFont &font);
     static QVector3D labelScale(float pointSize, float width, float height);
     static float labelAdjustment(float width);
+    // A label's texture is at most this many pixels wide or high: a larger
+    // one cannot be made on every GPU (a text beyond it is cut at the sides).
+    static constexpr float MaxTextureExtent = 4096.0f;
+    static float textureExtent(float pixels) { return qBound(1.0f, pixels, MaxTextureExtent); }
 
     // Label i of an axis at scene coordinate (value axes) or normalised
     // position p (polar). adjustment is labelAdjustment of the label width;

@@ -1040,8 +1040,9 @@ void QQuickGraphsItem::updateLabels()
         int widest = 0;
         for (const QString &label : labels)
             widest = qMax(widest, metrics.horizontalAdvance(label));
-        const float width = pointSize / 2.0f + float(widest);
-        const float height = pointSize / 2.0f + float(metrics.height());
+        const float width = LabelLayout::textureExtent(pointSize / 2.0f + float(widest));
+        const float height =
+                LabelLayout::textureExtent(pointSize / 2.0f + float(metrics.height()));
         const QVector3D scale = LabelLayout::labelScale(pointSize, width, height);
         const float adjustment = LabelLayout::labelAdjustment(width);
         // The #Rectangle the labels show on is 100 units wide.
@@ -1106,8 +1107,10 @@ void QQuickGraphsItem::updateTitleLabels()
         const QFont font = axisFonts[i] != QFont() ? axisFonts[i] : d->theme->labelFont();
         const float pointSize = LabelLayout::pointSizeOf(font);
         const QFontMetrics metrics(font);
-        const float width = pointSize / 2.0f + float(metrics.horizontalAdvance(axis->title()));
-        const float height = pointSize / 2.0f + float(metrics.height());
+        const float width = LabelLayout::textureExtent(
+                pointSize / 2.0f + float(metrics.horizontalAdvance(axis->title())));
+        const float height =
+                LabelLayout::textureExtent(pointSize / 2.0f + float(metrics.height()));
         const QVector3D scale = LabelLayout::labelScale(pointSize, width, height);
         title->setProperty("labelText", axis->title());
         title->setProperty("labelFont", font);
@@ -1577,12 +1580,13 @@ void QQuickGraphsItem::setLightColor(const QColor &color)
 
 namespace {
 
-// Light values: fuzzy-equal values are ignored, values outside 0..max refused.
+// Light values: fuzzy-equal values are ignored, values outside 0..max
+// (NaN among them) refused.
 bool acceptLightValue(float &field, float value, float max, const char *warning)
 {
     if (qAbs(field - value) * 100000.0f <= qMin(qAbs(field), qAbs(value)))
         return false;
-    if (value < 0.0f || value > max) {
+    if (!(value >= 0.0f && value <= max)) {
         qWarning("%s", warning);
         return false;
     }

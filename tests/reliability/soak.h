@@ -1,0 +1,75 @@
+#ifndef SOAK_H
+#define SOAK_H
+
+// What the soak tests share: how many rounds and frames to run, how to
+// render a frame without waiting for the display, and the memory figures.
+
+#include <QtCore/qbytearray.h>
+#include <QtCore/qelapsedtimer.h>
+#include <QtCore/qstring.h>
+
+class QQuickView;
+class QQuickWindow;
+
+namespace Soak {
+
+// Rounds of create, fill, show, edit and destroy: PLOTARA_SOAK_ROUNDS,
+// 1,000 by default (100 under AddressSanitizer, where LeakSanitizer finds a
+// leak of one round as well as of a thousand).
+int rounds();
+// Frames of a live update: PLOTARA_SOAK_FRAMES, 2,000 by default (300 under
+// AddressSanitizer).
+int frames();
+
+// Whether heap figures mean anything: not under AddressSanitizer, whose
+// allocator glibc's statistics do not see.
+bool heapIsMeasured();
+
+// Polishes, synchronises and renders one frame of the window now, under
+// either render loop, without waiting for the next display update.
+void renderFrame(QQuickWindow *window);
+// Delivers posted events and runs pending deferred deletions.
+void settle();
+
+// Memory at one point of a run.
+struct Sample
+{
+    qint64 heapBytes = 0;
+    qint64 residentKiB = 0;
+};
+
+// The memory figures of one soak run: the heap after the first cycle of
+// steps (a step is a round or a frame; the first cycle is the steps it takes
+// to meet every variant of a step once), half way through, and at the end.
+// Each sample is taken after the QML engine has collected its garbage and a
+// frame has dropped the nodes of deleted items.
+class Run
+{
+public:
+    Run(const QByteArray &name, const char *unit, int cycle, QQuickView *view);
+
+    // Called after each step, numbered from 0.
+    void passed(int step, int steps);
+    // Prints one line of figures ("soak <name>: ...", quoted in RESULTS.md)
+    // and checks them: the heap at the end stays within a small bound of the
+    // heap after the first cycle, and the second half of the run adds no
+    // more than a few bytes a step (a leak of one small object a step adds
+    // more).
+    bool finish(int steps, QString *failure);
+
+private:
+    Sample sample() const;
+
+    QByteArray m_name;
+    const char *m_unit;
+    int m_cycle;
+    QQuickView *m_view;
+    QElapsedTimer m_timer;
+    Sample m_first;
+    Sample m_half;
+    int m_halfStep = 0;
+};
+
+} // namespace Soak
+
+#endif // SOAK_H

@@ -1,0 +1,435 @@
+#include "badinput.h"
+
+#include <testgraph.h>
+
+#include <q3dscene.h>
+#include <qabstract3dseries.h>
+#include <qabstract3dseries_p.h>
+#include <qabstractdataproxy.h>
+#include <qabstractdataproxy_p.h>
+#include <qcategory3daxis.h>
+#include <qgraphstheme.h>
+#include <qlogvalue3daxisformatter.h>
+#include <qquickgraphsitem.h>
+#include <qvalue3daxis.h>
+#include <qvalue3daxisformatter.h>
+
+#include <QtGui/qquaternion.h>
+#include <QtTest/qtest.h>
+
+using namespace BadInput;
+using Action3D = ActionOn<TestGraph>;
+Q_DECLARE_METATYPE(Action3D)
+
+namespace {
+
+constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float Inf = std::numeric_limits<float>::infinity();
+constexpr int IntMax = std::numeric_limits<int>::max();
+
+const QByteArray Graph = "import QtQuick\nimport Plotara\nimport PlotaraTest\n"
+                         "TestGraph3D {\n"
+                         "    width: 400; height: 300\n"
+                         "    msaaSamples: 0\n"
+                         "    theme: GraphsTheme { objectName: 'theme' }\n"
+                         "}\n";
+
+// A series of no particular kind, with its proxy, as the graph core sees
+// every series.
+class Proxy : public QAbstractDataProxy
+{
+public:
+    Proxy()
+        : QAbstractDataProxy(*new QAbstractDataProxyPrivate(DataType::Scatter), nullptr)
+    { }
+};
+
+class SeriesPrivate : public QAbstract3DSeriesPrivate
+{
+public:
+    using QAbstract3DSeriesPrivate::QAbstract3DSeriesPrivate;
+    void connectGraphAndProxy(QQuickGraphsItem *) override { }
+    void composeItemLabel() override { itemLabel = name; }
+};
+
+class Series : public QAbstract3DSeries
+{
+public:
+    explicit Series(QObject *parent = nullptr)
+        : QAbstract3DSeries(*new SeriesPrivate(SeriesType::Scatter), parent)
+    {
+        QAbstract3DSeriesPrivate::get(this)->setDataProxy(new Proxy);
+    }
+};
+
+QValue3DAxis *valueAxis(QObject *graph, const char *name)
+{
+    return find<QValue3DAxis>(graph, name);
+}
+
+const QByteArray InvalidRange = "^Warning: Tried to set invalid range for axis\\..*";
+const QByteArray SegmentsAdjusted = "^Warning: Illegal segment count automatically adjusted.*";
+const QByteArray SubSegmentsAdjusted = "^Warning: Illegal subsegment count automatically.*";
+const QByteArray BadBase = "^Warning: The logarithm base must be greater than 0 and not equal.*";
+const QByteArray BadOffset = "Invalid value. Valid range for title offset is between -1.0f and 1.0f";
+
+} // namespace
+
+// Bad input to the 3D graph core and what it holds (axes and formatters,
+// theme, series, scene) in a shown graph: each row ends in its documented
+// warnings or in nothing, and the graph is drawn and used afterwards.
+class tst_BadInput3D : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void graph_data();
+    void graph();
+    void axes_data();
+    void axes();
+    void series_data();
+    void series();
+
+private:
+    std::unique_ptr<Stage> m_stage;
+};
+
+void tst_BadInput3D::initTestCase()
+{
+    registerTestGraph();
+    m_stage = std::make_unique<Stage>();
+    QVERIFY(m_stage->isReady());
+}
+
+void tst_BadInput3D::init()
+{
+    failOnUndocumentedWarnings();
+}
+
+
+static void runRow(Stage &stage)
+{
+    QFETCH(Action3D, action);
+    QFETCH(QList<QByteArray>, warnings);
+    auto *graph = qobject_cast<TestGraph *>(stage.show(Graph));
+    QVERIFY(graph);
+    // The axes a program gives the graph (the core has no QML properties
+    // for them).
+    const auto valueAxis = [graph](const char *name) {
+        auto *axis = new QValue3DAxis;
+        axis->setObjectName(QLatin1String(name));
+        axis->setMax(10);
+        return axis;
+    };
+    graph->setAxisX(valueAxis("x"));
+    graph->setAxisY(valueAxis("y"));
+    auto *z = new QCategory3DAxis;
+    z->setObjectName(QStringLiteral("z"));
+    z->setLabels({ QStringLiteral("a"), QStringLiteral("b") });
+    graph->setAxisZ(z);
+    stage.exercise(graph);
+    stage.run(graph, action, warnings);
+}
+
+void tst_BadInput3D::graph_data()
+{
+    addColumns<Action3D>();
+    QTest::newRow("proportions not finite or negative") << Action3D([](Stage &stage, TestGraph *graph) {
+        graph->setAspectRatio(qQNaN());
+        graph->setHorizontalAspectRatio(-qInf());
+        graph->setMargin(qQNaN());
+        stage.exercise(graph);
+        graph->setAspectRatio(0);
+        graph->setMargin(-5);
+        graph->setRadialLabelOffset(Inf);
+        graph->setPolar(true);
+    }) << QList<QByteArray>();
+    QTest::newRow("camera not finite or out of range") << Action3D([](Stage &stage, TestGraph *graph) {
+        graph->setCameraXRotation(NaN);
+        graph->setCameraYRotation(Inf);
+        graph->setCameraZoomLevel(NaN);
+        graph->setCameraTargetPosition(QVector3D(NaN, Inf, -Inf));
+        stage.exercise(graph);
+        graph->setMinCameraZoomLevel(1000);
+        graph->setMaxCameraZoomLevel(-5);
+        graph->setMinCameraXRotation(NaN);
+        graph->setCameraPosition(NaN, -Inf, NaN);
+        stage.exercise(graph);
+        graph->setCameraPreset(QGraphs3D::CameraPreset(999));
+        QCOMPARE(graph->cameraPreset(), QGraphs3D::CameraPreset::NoPreset);
+    }) << QList<QByteArray>();
+    QTest::newRow("light and samples out of range") << Action3D([](Stage &, TestGraph *graph) {
+        graph->setLightStrength(NaN);
+        graph->setAmbientLightStrength(-1);
+        graph->setShadowStrength(Inf);
+        QCOMPARE(graph->lightStrength(), 5.0f);
+        graph->setMsaaSamples(-3);
+        graph->setMsaaSamples(IntMax);
+        graph->setShadowQuality(QGraphs3D::ShadowQuality(77));
+        graph->setSelectionMode(QGraphs3D::SelectionFlags(0xffff));
+    }) << QList<QByteArray>{ "^Invalid value.*", "^Invalid value.*", "^Invalid value.*",
+                             "Invalid multisampling sample number, using 4x instead",
+                             "Invalid multisampling sample number, using 4x instead" };
+    QTest::newRow("picks and queries far outside") << Action3D([](Stage &, TestGraph *graph) {
+        graph->doPicking(QPointF(qQNaN(), qInf()));
+        graph->doPicking(QPointF(-1e30, 1e30));
+        graph->scene()->setSelectionQueryPosition(QPoint(IntMax, std::numeric_limits<int>::min()));
+        graph->scene()->setGraphPositionQuery(QPoint(-1, IntMax));
+        graph->clearSelection();
+    }) << QList<QByteArray>();
+    QTest::newRow("scene viewports and pixel ratio out of range") << Action3D([](Stage &, TestGraph *graph) {
+        Q3DScene *scene = graph->scene();
+        scene->setPrimarySubViewport(QRect(QPoint(10, 10), QPoint(0, 0)));
+        scene->setSecondarySubViewport(QRect(0, 0, -50, -50));
+        scene->setSlicingActive(true);
+        scene->setDevicePixelRatio(NaN);
+        scene->setDevicePixelRatio(0);
+        scene->setDevicePixelRatio(-2);
+        scene->setPrimarySubViewport(QRect(0, 0, IntMax, IntMax));
+        scene->setSlicingActive(false);
+    }) << QList<QByteArray>{ "Viewport is invalid.", "Viewport is invalid." };
+    QTest::newRow("theme deleted while set") << Action3D([](Stage &, TestGraph *graph) {
+        QGraphsTheme *theme = find<QGraphsTheme>(graph, "theme");
+        delete theme;
+        QVERIFY(graph->theme() != theme);
+    }) << QList<QByteArray>();
+    QTest::newRow("null and foreign themes") << Action3D([](Stage &, TestGraph *graph) {
+        QGraphsTheme *theme = graph->theme();
+        graph->setTheme(nullptr);
+        graph->addTheme(nullptr);
+        graph->releaseTheme(nullptr);
+        graph->releaseTheme(new QGraphsTheme(graph));
+        QVERIFY(graph->theme());
+        Q_UNUSED(theme);
+    }) << QList<QByteArray>();
+    QTest::newRow("theme with empty lists") << Action3D([](Stage &, TestGraph *graph) {
+        QGraphsTheme *theme = graph->theme();
+        theme->setSeriesColors({});
+        theme->setSeriesGradients({});
+        theme->setBorderColors({});
+        graph->addSeriesInternal(new Series(graph));
+        graph->addSeriesInternal(new Series(graph));
+    }) << QList<QByteArray>();
+    QTest::newRow("locale of another script") << Action3D([](Stage &, TestGraph *graph) {
+        graph->setLocale(QLocale(QLocale::Arabic, QLocale::Egypt));
+        graph->setLocale(QLocale::c());
+    }) << QList<QByteArray>();
+}
+
+void tst_BadInput3D::graph()
+{
+    runRow(*m_stage);
+}
+
+void tst_BadInput3D::axes_data()
+{
+    addColumns<Action3D>();
+    QTest::newRow("axes deleted while set") << Action3D([](Stage &stage, TestGraph *graph) {
+        QValue3DAxis *x = valueAxis(graph, "x");
+        delete x;
+        QVERIFY(graph->axisX() && graph->axisX() != x);
+        stage.exercise(graph);
+        delete graph->axisZ();
+        delete graph->axisY();
+        QVERIFY(graph->axisY() && graph->axisZ());
+    }) << QList<QByteArray>();
+    QTest::newRow("null and foreign axes") << Action3D([](Stage &, TestGraph *graph) {
+        graph->setAxisX(nullptr);
+        graph->addAxis(nullptr);
+        graph->releaseAxis(nullptr);
+        graph->releaseAxis(new QValue3DAxis(graph));
+        QVERIFY(graph->axisX());
+    }) << QList<QByteArray>();
+    QTest::newRow("one axis on two sides") << Action3D([](Stage &, TestGraph *graph) {
+        QValue3DAxis *x = valueAxis(graph, "x");
+        graph->setAxisY(x);
+        QCOMPARE(graph->axisX(), x);
+    }) << QList<QByteArray>{ "The axis already has another orientation and is ignored." };
+    QTest::newRow("ranges not finite, empty or reversed") << Action3D([](Stage &stage, TestGraph *graph) {
+        QValue3DAxis *x = valueAxis(graph, "x");
+        x->setRange(NaN, 1);
+        x->setRange(0, Inf);
+        QCOMPARE(x->min(), 0.0f);
+        QCOMPARE(x->max(), 10.0f);
+        stage.exercise(graph);
+        x->setRange(5, 5);
+        x->setRange(3, -3);
+        x->setMin(-Inf);
+        x->setMax(NaN);
+        QCOMPARE(x->min(), 3.0f);
+        QCOMPARE(x->max(), 4.0f);
+        stage.exercise(graph);
+        x->setRange(-std::numeric_limits<float>::max(), std::numeric_limits<float>::max());
+        QVERIFY(x->min() <= x->max());
+    }) << QList<QByteArray>(6, InvalidRange);
+    QTest::newRow("segments out of range") << Action3D([](Stage &stage, TestGraph *graph) {
+        QValue3DAxis *y = valueAxis(graph, "y");
+        y->setSegmentCount(0);
+        y->setSegmentCount(-5);
+        y->setSubSegmentCount(0);
+        stage.exercise(graph);
+        QCOMPARE(y->segmentCount(), 1);
+        y->setSegmentCount(200);
+        y->setSubSegmentCount(3);
+        stage.exercise(graph);
+        // Counts no grid can show are laid out as the most lines one can (the
+        // graph would make a label node for each of them: an axis of its own).
+        QValue3DAxis huge;
+        huge.setSegmentCount(IntMax);
+        huge.setSubSegmentCount(IntMax);
+        QCOMPARE(huge.segmentCount(), IntMax);
+        huge.recalculate();
+        QCOMPARE(huge.gridSize(), (1 << 16) + 1);
+        QVERIFY(huge.subGridSize() <= 2 * (1 << 16));
+        QCOMPARE(huge.labels().size(), (1 << 16) + 1);
+    }) << QList<QByteArray>{ SegmentsAdjusted, SegmentsAdjusted, SubSegmentsAdjusted };
+    QTest::newRow("label formats and titles out of range") << Action3D([](Stage &stage, TestGraph *graph) {
+        QValue3DAxis *y = valueAxis(graph, "y");
+        y->setLabelFormat(QStringLiteral("%n%s%p%*d%.2147483647f%lld%%%"));
+        stage.exercise(graph);
+        y->setLabelFormat(QString(4000, QLatin1Char('%')));
+        y->setTitle(QString(3000, QLatin1Char('t')));
+        y->setTitleVisible(true);
+        y->setTitleOffset(NaN);
+        y->setTitleOffset(7);
+        y->setLabelAutoRotation(NaN);
+        y->setLabelAutoRotation(-Inf);
+    }) << QList<QByteArray>{ BadOffset, BadOffset };
+    QTest::newRow("category labels empty, duplicated and many") << Action3D([](Stage &stage, TestGraph *graph) {
+        auto *z = find<QCategory3DAxis>(graph, "z");
+        z->setLabels({});
+        stage.exercise(graph);
+        z->setLabels({ QString(), QString(), QStringLiteral("a"), QStringLiteral("a") });
+        stage.exercise(graph);
+        QStringList many;
+        for (int i = 0; i < 500; ++i)
+            many.append(QString::number(i));
+        z->setLabels(many);
+    }) << QList<QByteArray>();
+    QTest::newRow("formatter deleted while set") << Action3D([](Stage &stage, TestGraph *graph) {
+        QValue3DAxis *x = valueAxis(graph, "x");
+        auto *formatter = new QLogValue3DAxisFormatter;
+        x->setFormatter(formatter);
+        x->setRange(1, 1000);
+        stage.exercise(graph);
+        delete formatter;
+        QVERIFY(x->formatter());
+        x->setRange(2, 20);
+    }) << QList<QByteArray>();
+    QTest::newRow("null and shared formatters") << Action3D([](Stage &, TestGraph *graph) {
+        QValue3DAxis *x = valueAxis(graph, "x");
+        QValue3DAxis *y = valueAxis(graph, "y");
+        QValue3DAxisFormatter *formatter = x->formatter();
+        x->setFormatter(nullptr);
+        y->setFormatter(formatter);
+        QCOMPARE(x->formatter(), formatter);
+        QVERIFY(y->formatter() != formatter);
+    }) << QList<QByteArray>{ "A value axis needs a formatter; a null formatter is ignored.",
+                             "The formatter belongs to another axis and is ignored." };
+    QTest::newRow("logarithms of bad bases and ranges") << Action3D([](Stage &stage, TestGraph *graph) {
+        QValue3DAxis *x = valueAxis(graph, "x");
+        auto *formatter = new QLogValue3DAxisFormatter;
+        x->setFormatter(formatter);
+        for (double base : { 1.0, -2.0, qQNaN(), qInf() })
+            formatter->setBase(base);
+        formatter->setBase(0);
+        x->setRange(1e-30f, 3e38f);
+        stage.exercise(graph);
+        formatter->setAutoSubGrid(false);
+        x->setMax(1);
+        x->setMin(0);
+        stage.exercise(graph);
+        x->setRange(1, 1.0000001f);
+    }) << QList<QByteArray>(4, BadBase) + QList<QByteArray>{ "^Warning: .*", "^Warning: .*" };
+}
+
+void tst_BadInput3D::axes()
+{
+    runRow(*m_stage);
+}
+
+void tst_BadInput3D::series_data()
+{
+    addColumns<Action3D>();
+    QTest::newRow("null, present and foreign series") << Action3D([](Stage &, TestGraph *graph) {
+        auto *series = new Series(graph);
+        graph->addSeriesInternal(series);
+        graph->addSeriesInternal(series);
+        graph->addSeriesInternal(nullptr);
+        graph->insertSeries(0, nullptr);
+        graph->removeSeriesInternal(nullptr);
+        graph->removeSeriesInternal(new Series(graph));
+        QCOMPARE(graph->seriesList().size(), 1);
+        QVERIFY(!graph->hasSeries(nullptr));
+    }) << QList<QByteArray>();
+    QTest::newRow("indices outside the list") << Action3D([](Stage &, TestGraph *graph) {
+        auto *first = new Series(graph);
+        auto *last = new Series(graph);
+        graph->addSeriesInternal(new Series(graph));
+        graph->insertSeries(HugeNegative, first);
+        graph->insertSeries(Huge, last);
+        QCOMPARE(graph->seriesList().size(), 3);
+        QCOMPARE(graph->seriesList().first(), first);
+        QCOMPARE(graph->seriesList().last(), last);
+    }) << QList<QByteArray>();
+    QTest::newRow("series deleted while in the graph") << Action3D([](Stage &stage, TestGraph *graph) {
+        auto *series = new Series(graph);
+        graph->addSeriesInternal(series);
+        graph->addSeriesInternal(new Series(graph));
+        stage.exercise(graph);
+        delete series;
+        QCOMPARE(graph->seriesList().size(), 1);
+        QVERIFY(!graph->hasSeries(series));
+    }) << QList<QByteArray>();
+    QTest::newRow("series moved to another graph") << Action3D([](Stage &stage, TestGraph *graph) {
+        auto *series = new Series(graph);
+        graph->addSeriesInternal(series);
+        auto *other = new TestGraph(graph);
+        other->setSize(QSizeF(100, 100));
+        other->addSeriesInternal(series);
+        QVERIFY(!graph->hasSeries(series));
+        QCOMPARE(series->parent(), other);
+        stage.exercise(graph);
+        // The graph a series is in owns it.
+        const QPointer<QAbstract3DSeries> guard(series);
+        delete other;
+        QVERIFY(guard.isNull());
+        QVERIFY(graph->seriesList().isEmpty());
+        graph->addSeriesInternal(new Series(graph));
+    }) << QList<QByteArray>();
+    QTest::newRow("series settings out of range") << Action3D([](Stage &, TestGraph *graph) {
+        auto *series = new Series(graph);
+        graph->addSeriesInternal(series);
+        series->setItemLabelFormat(QStringLiteral("@xLabel %n %s @%%@"));
+        series->setMesh(QAbstract3DSeries::Mesh(99));
+        series->setMeshRotation(QQuaternion(NaN, Inf, 0, 0));
+        series->setMeshAxisAndAngle(QVector3D(0, 0, 0), NaN);
+        series->setUserDefinedMesh(QString());
+        series->setColorStyle(QGraphsTheme::ColorStyle(42));
+        series->setBaseGradient(QLinearGradient());
+        series->setName(QString(2000, QLatin1Char('n')));
+        series->setItemLabelVisible(true);
+    }) << QList<QByteArray>();
+    QTest::newRow("proxy null or of another series") << Action3D([](Stage &, TestGraph *graph) {
+        auto *first = new Series(graph);
+        auto *second = new Series(graph);
+        QAbstract3DSeriesPrivate *firstD = QAbstract3DSeriesPrivate::get(first);
+        QAbstract3DSeriesPrivate *secondD = QAbstract3DSeriesPrivate::get(second);
+        firstD->setDataProxy(nullptr);
+        secondD->setDataProxy(firstD->dataProxy);
+        QVERIFY(firstD->dataProxy && firstD->dataProxy != secondD->dataProxy);
+        graph->addSeriesInternal(first);
+        graph->addSeriesInternal(second);
+    }) << QList<QByteArray>{ "A series needs a data proxy; a null proxy is ignored.",
+                             "The data proxy belongs to another series and is ignored." };
+}
+
+void tst_BadInput3D::series()
+{
+    runRow(*m_stage);
+}
+
+QTEST_MAIN(tst_BadInput3D)
+#include "tst_badinput3d.moc"
