@@ -5,8 +5,8 @@ benchmarks/RESULTS.md. Started by run_peers, which installs what it needs,
 builds bench_peers and provides the X server.
 
 QCustomPlot and pyqtgraph are not run here: their figures come from
-/work/shared/PEERS.md (another run on a machine of the same kind), copied
-below. Each ratio to them is taken two ways:
+the peers' published figures, PEERS.md (another run on a machine of the
+same kind), copied below. Each ratio to them is taken two ways:
   through matplotlib: (Plotara / matplotlib, this run) x (matplotlib / peer,
   PEERS.md), for the rows where PEERS.md has a matplotlib figure;
   directly: Plotara (this run) / peer (PEERS.md, milliseconds).
