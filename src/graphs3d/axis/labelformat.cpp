@@ -29,7 +29,7 @@ int readNumber(const QString &text, qsizetype &i, int limit)
 
 // The conversion rebuilt from flags, width and precision, keeping only what
 // is defined for the conversion letter; length modifiers are ours.
-QByteArray conversionSpec(const QString &modifiers, char conversion)
+QByteArray printfConversionOf(const QString &modifiers, char conversion)
 {
     const bool isChar = conversion == 'c';
     const bool isSigned = isOneOf(conversion, SignedConversions) && !isChar;
@@ -60,26 +60,26 @@ QByteArray conversionSpec(const QString &modifiers, char conversion)
     }
     // What follows (length modifiers, stray characters) is dropped.
 
-    QByteArray spec("%");
+    QByteArray printfConversion("%");
     if (minus)
-        spec += '-';
+        printfConversion += '-';
     if (plus && !isChar && !isUnsigned)
-        spec += '+';
+        printfConversion += '+';
     if (space && !plus && !isChar && !isUnsigned)
-        spec += ' ';
+        printfConversion += ' ';
     // "#" is defined for o, x, X and the floating-point conversions only.
     if (hash && !isChar && !isSigned && conversion != 'u')
-        spec += '#';
+        printfConversion += '#';
     if (zero && !minus && !isChar)
-        spec += '0';
+        printfConversion += '0';
     if (width > 0)
-        spec += QByteArray::number(width);
+        printfConversion += QByteArray::number(width);
     if (precision >= 0 && !isChar)
-        spec += '.' + QByteArray::number(precision);
+        printfConversion += '.' + QByteArray::number(precision);
     if ((isSigned || isUnsigned))
-        spec += "ll";
-    spec += conversion;
-    return spec;
+        printfConversion += "ll";
+    printfConversion += conversion;
+    return printfConversion;
 }
 
 } // namespace
@@ -115,7 +115,7 @@ LabelFormat LabelFormat::parse(const QString &format)
         parsed.type = Type::Unsigned;
     else
         parsed.type = Type::Float;
-    parsed.spec = conversionSpec(modifiers, parsed.conversion);
+    parsed.printfConversion = printfConversionOf(modifiers, parsed.conversion);
     return parsed;
 }
 
@@ -144,7 +144,7 @@ quint64 LabelFormat::toUnsigned(double value)
 
 QString LabelFormat::formatC(double value) const
 {
-    const char *conversionText = spec.constData();
+    const char *conversionText = printfConversion.constData();
     QString number;
     switch (type) {
     case Type::Signed:

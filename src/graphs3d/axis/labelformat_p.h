@@ -58,7 +58,7 @@ struct Q_PLOTARA_PRIVATE_EXPORT LabelFormat
     QString printfSuffix; // the suffix with "%%" read as a percent sign, as printf does
     int precision = 6; // for the locale: the digits after "." in the conversion
     char conversion = 'g';
-    QByteArray spec; // the conversion as handed on, e.g. "%+08.3f" or "%5lld"
+    QByteArray printfConversion; // the conversion as handed on, e.g. "%+08.3f" or "%5lld"
 };
 
 } // namespace Plotara

@@ -88,7 +88,7 @@ void tst_LabelFormat::formatsUnderAnotherLocale()
 void tst_LabelFormat::userLengthModifiersAreReplaced_data()
 {
     QTest::addColumn<QString>("format");
-    QTest::addColumn<QByteArray>("spec");
+    QTest::addColumn<QByteArray>("printfConversion");
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("expected");
     // A "hh" would cut 300 to a char and "L" would read a long double.
@@ -107,11 +107,11 @@ void tst_LabelFormat::userLengthModifiersAreReplaced_data()
 void tst_LabelFormat::userLengthModifiersAreReplaced()
 {
     QFETCH(QString, format);
-    QFETCH(QByteArray, spec);
+    QFETCH(QByteArray, printfConversion);
     QFETCH(double, value);
     QFETCH(QString, expected);
     const LabelFormat parsed = LabelFormat::parse(format);
-    QCOMPARE(parsed.spec, spec);
+    QCOMPARE(parsed.printfConversion, printfConversion);
     QCOMPARE(parsed.format(value, true, QLocale::c()), expected);
 }
 
