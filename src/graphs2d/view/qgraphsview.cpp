@@ -4,6 +4,7 @@
 #include <qabstractaxis.h>
 #include <qabstractseries.h>
 #include <qgraphstheme.h>
+#include <qgraphstheme_p.h>
 #include <arearenderer_p.h>
 #include <axisrenderer_p.h>
 #include <barsrenderer_p.h>
@@ -231,6 +232,24 @@ void QGraphsViewPrivate::forgetAxis(QAbstractAxis *axis)
     schedulePolishAndUpdate();
 }
 
+void QGraphsViewPrivate::updateBackground()
+{
+    Q_Q(QGraphsView);
+    if (theme->isBackgroundVisible()) {
+        if (!backgroundRectangle) {
+            backgroundRectangle = new QQuickRectangle(q);
+            backgroundRectangle->setZ(-2);
+        }
+        backgroundRectangle->setColor(theme->backgroundColor());
+        backgroundRectangle->setSize(q->size());
+        backgroundRectangle->setVisible(true);
+    } else if (backgroundRectangle) {
+        backgroundRectangle->setVisible(false);
+        backgroundRectangle->deleteLater();
+        backgroundRectangle = nullptr;
+    }
+}
+
 void QGraphsViewPrivate::useTheme(QGraphsTheme *newTheme)
 {
     Q_Q(QGraphsView);
@@ -251,6 +270,12 @@ void QGraphsViewPrivate::useTheme(QGraphsTheme *newTheme)
         defaultTheme->resetColorTheme();
     }
     QObject::connect(theme, &QGraphsTheme::update, q, [this] { schedulePolishAndUpdate(); });
+    // The view follows the theme with flags of its own, consumed in its
+    // polish: other graphs may share the theme.
+    QGraphsThemePrivate::followChanges(
+            theme, q, FollowedThemeValues,
+            [this](QGraphsThemeDirtyBitField bits) { themeChanges |= bits; });
+    themeChanges = FollowedThemeValues;
 }
 
 QList<QObject *> QGraphsViewPrivate::seriesObjects() const
@@ -671,6 +696,8 @@ void QGraphsView::geometryChange(const QRectF &newGeometry, const QRectF &oldGeo
     Q_D(QGraphsView);
     QQuickItem::geometryChange(newGeometry, oldGeometry);
     d->resizeRenderers();
+    if (d->backgroundRectangle)
+        d->backgroundRectangle->setSize(size());
     ensurePolished();
 }
 
@@ -683,19 +710,8 @@ void QGraphsView::updatePolish()
         if (!axes->shaderItemsCompleted())
             QTimer::singleShot(0, Qt::PreciseTimer, axes, &AxisRenderer::completeShaderItems);
     }
-    if (d->theme && d->theme->isBackgroundVisible()) {
-        if (!d->backgroundRectangle) {
-            d->backgroundRectangle = new QQuickRectangle(this);
-            d->backgroundRectangle->setZ(-2);
-        }
-        d->backgroundRectangle->setColor(d->theme->backgroundColor());
-        d->backgroundRectangle->setSize(size());
-        d->backgroundRectangle->setVisible(true);
-    } else if (d->backgroundRectangle) {
-        d->backgroundRectangle->setVisible(false);
-        d->backgroundRectangle->deleteLater();
-        d->backgroundRectangle = nullptr;
-    }
+    if (d->theme && (std::exchange(d->themeChanges, {}) & QGraphsViewPrivate::FollowedThemeValues))
+        d->updateBackground();
 
     for (const QGraphsViewPrivate::SeriesEntry &entry : std::as_const(d->seriesList)) {
         if (SeriesRenderer *renderer = d->seriesRenderer(entry.kind); renderer && entry.series)
@@ -733,8 +749,6 @@ QSGNode *QGraphsView::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *dat
         bars->updateRemovedSeries(d->removedBarSeries);
         d->removedBarSeries.clear();
     }
-    if (d->theme)
-        d->theme->clearPaletteChanged();
     return clipNode;
 }
 

@@ -10,6 +10,7 @@
 
 #include <qgraphsview.h>
 #include <qabstractseries.h>
+#include <qgraphstheme.h>
 #include <plotarachange_p.h>
 
 #include <QtCore/qpointer.h>
@@ -79,6 +80,8 @@ public:
 
     // Makes theme (or the default theme for null) the theme in use.
     void useTheme(QGraphsTheme *newTheme);
+    // The background rectangle as the theme asks for it.
+    void updateBackground();
 
     // Width of the band left of the plot area that the vertical axis takes,
     // and height of the band below it for the horizontal axis; zero until
@@ -109,6 +112,11 @@ public:
     Qt::Orientation orientation = Qt::Vertical;
     QPointer<QGraphsTheme> theme;
     std::unique_ptr<QGraphsTheme> defaultTheme;
+    // The theme values the view applies itself, and those of them that the
+    // theme changed since the last polish (all of them for a new theme).
+    static constexpr QGraphsThemeDirtyBitField FollowedThemeValues =
+            QGraphsThemeDirtyBit::BackgroundColor | QGraphsThemeDirtyBit::BackgroundVisible;
+    QGraphsThemeDirtyBitField themeChanges = FollowedThemeValues;
     int seriesColorCount = 0;
     qreal marginTop = 20;
     qreal marginBottom = 20;

@@ -236,12 +236,11 @@ void QQuickGraphsItem::setTheme(QGraphsTheme *theme)
         theme = d->ensureDefaultTheme();
     if (theme == d->theme)
         return;
-    if (d->theme)
-        disconnect(d->theme, nullptr, this, nullptr);
+    d->disconnectTheme();
     addTheme(theme);
     d->connectTheme(theme);
     d->theme = theme;
-    d->changes.set(Change::Theme);
+    d->themeChanges = QQuickGraphsItemPrivate::AppliedThemeValues;
     d->applyThemeToSeries(d->componentCompleted);
     markSeriesVisualsDirty();
     emit themeChanged(theme);
@@ -251,20 +250,19 @@ void QQuickGraphsItem::setTheme(QGraphsTheme *theme)
 void QQuickGraphsItem::addTheme(QGraphsTheme *theme)
 {
     Q_D(QQuickGraphsItem);
-    if (!theme)
+    // A theme may be shared with other graphs; the graph owns only the
+    // default theme it made itself, and never takes another over.
+    if (!theme || d->themes.contains(theme))
         return;
-    if (theme->parent() != this)
-        theme->setParent(this);
-    if (!d->themes.contains(theme)) {
-        d->themes.append(theme);
-        // A theme deleted behind the graph's back leaves the lists.
-        connect(theme, &QObject::destroyed, this, [this, theme] {
-            Q_D(QQuickGraphsItem);
-            d->themes.removeAll(theme);
-            if (!d->theme)
-                setTheme(nullptr);
-        });
-    }
+    d->themes.append(theme);
+    // A theme deleted behind the graph's back leaves the list, and the
+    // active one gives way to the default theme.
+    connect(theme, &QObject::destroyed, this, [this, theme] {
+        Q_D(QQuickGraphsItem);
+        d->themes.removeAll(theme);
+        if (!d->theme)
+            setTheme(nullptr);
+    });
 }
 
 void QQuickGraphsItem::releaseTheme(QGraphsTheme *theme)
@@ -273,9 +271,13 @@ void QQuickGraphsItem::releaseTheme(QGraphsTheme *theme)
     if (!theme || !d->themes.contains(theme))
         return;
     const bool wasActive = theme == d->theme;
-    disconnect(theme, nullptr, this, nullptr);
+    if (wasActive)
+        d->disconnectTheme();
+    disconnect(theme, &QObject::destroyed, this, nullptr);
     d->themes.removeAll(theme);
-    theme->setParent(nullptr);
+    // The caller takes over a theme the graph owned.
+    if (theme->parent() == this)
+        theme->setParent(nullptr);
     if (theme == d->defaultTheme)
         d->defaultTheme = nullptr;
     if (wasActive) {
@@ -894,8 +896,6 @@ void QQuickGraphsItem::synchData()
         d->labelView = view;
     }
 
-    if (changes.take(Change::Theme))
-        d->theme->resetDirtyBits();
     // The label font changes the layout, so theme values come before it.
     d->applyThemeValues(layoutChanged);
 

@@ -10,6 +10,7 @@
 #include <qabstract3dseries_p.h>
 #include <qcategory3daxis.h>
 #include <qgraphstheme.h>
+#include <qgraphstheme_p.h>
 #include <qvalue3daxis.h>
 
 #include <QtCore/qdebug.h>
@@ -189,7 +190,7 @@ QGraphsTheme *QQuickGraphsItemPrivate::ensureDefaultTheme()
 {
     Q_Q(QQuickGraphsItem);
     if (!defaultTheme) {
-        defaultTheme = new QGraphsTheme;
+        defaultTheme = new QGraphsTheme(q);
         defaultTheme->setGridMainWidth(0.25);
         q->addTheme(defaultTheme);
     }
@@ -229,32 +230,33 @@ void QQuickGraphsItemPrivate::followThemeValue(QGraphsTheme *theme, Signal chang
                                                Getter getter)
 {
     Q_Q(QQuickGraphsItem);
-    QObject::connect(theme, changed, q, [this, theme, bit, setter, getter] {
+    themeConnections.append(QObject::connect(theme, changed, q, [this, theme, bit, setter, getter] {
         applyThemeValue(bit, setter, [theme, getter](qsizetype) { return (theme->*getter)(); });
-    });
+    }));
 }
 
 void QQuickGraphsItemPrivate::connectTheme(QGraphsTheme *theme)
 {
     Q_Q(QQuickGraphsItem);
-    QObject::connect(theme, &QGraphsTheme::themeChanged, q, [this] {
+    themeConnections.append(QObject::connect(theme, &QGraphsTheme::themeChanged, q, [this] {
         Q_Q(QQuickGraphsItem);
         applyThemeToSeries(componentCompleted);
         q->markSeriesVisualsDirty();
         q->handleThemeTypeChange();
         emit q->themeTypeChanged();
-    });
+    }));
     followThemeValue(theme, &QGraphsTheme::colorStyleChanged, SeriesOverride::ColorStyle,
                      &QAbstract3DSeries::setColorStyle, &QGraphsTheme::colorStyle);
-    QObject::connect(
+    themeConnections.append(QObject::connect(
             theme, &QGraphsTheme::seriesColorsChanged, q, [this](const QList<QColor> &colors) {
                 applyThemeList(SeriesOverride::BaseColor, &QAbstract3DSeries::setBaseColor, colors);
-            });
-    QObject::connect(theme, &QGraphsTheme::seriesGradientsChanged, q,
-                     [this](const QList<QLinearGradient> &gradients) {
-                         applyThemeList(SeriesOverride::BaseGradient,
-                                        &QAbstract3DSeries::setBaseGradient, gradients);
-                     });
+            }));
+    themeConnections.append(QObject::connect(
+            theme, &QGraphsTheme::seriesGradientsChanged, q,
+            [this](const QList<QLinearGradient> &gradients) {
+                applyThemeList(SeriesOverride::BaseGradient, &QAbstract3DSeries::setBaseGradient,
+                               gradients);
+            }));
     followThemeValue(
             theme, &QGraphsTheme::singleHighlightColorChanged, SeriesOverride::SingleHighlightColor,
             &QAbstract3DSeries::setSingleHighlightColor, &QGraphsTheme::singleHighlightColor);
@@ -269,8 +271,22 @@ void QQuickGraphsItemPrivate::connectTheme(QGraphsTheme *theme)
                      SeriesOverride::MultiHighlightGradient,
                      &QAbstract3DSeries::setMultiHighlightGradient,
                      &QGraphsTheme::multiHighlightGradient);
-    // Any other theme value is applied by the next synchronisation.
-    QObject::connect(theme, &QGraphsTheme::update, q, &QQuickGraphsItem::emitNeedRender);
+    // The values the synchronisation applies are recorded in the graph's
+    // own flags.
+    themeConnections += QGraphsThemePrivate::followChanges(
+            theme, q, AppliedThemeValues, [this](QGraphsThemeDirtyBitField bits) {
+                themeChanges |= bits;
+                q_func()->emitNeedRender();
+            });
+    themeConnections.append(
+            QObject::connect(theme, &QGraphsTheme::update, q, &QQuickGraphsItem::emitNeedRender));
+}
+
+void QQuickGraphsItemPrivate::disconnectTheme()
+{
+    for (const QMetaObject::Connection &connection : std::as_const(themeConnections))
+        QObject::disconnect(connection);
+    themeConnections.clear();
 }
 
 void QQuickGraphsItemPrivate::applyThemeToSeries(bool force)
@@ -471,11 +487,9 @@ void QQuickGraphsItemPrivate::ensureBackgroundMaterial()
     // Theme values that synchronisations before now had no material to
     // give to are given to this one, and the grid is put into it.
     using Dirty = QGraphsThemeDirtyBit;
-    if (theme) {
-        *theme->dirtyBits() |= Dirty::GridMainWidth | Dirty::PlotAreaBackgroundColor
-                | Dirty::PlotAreaBackgroundVisible | Dirty::GridVisible | Dirty::GridMainColor
-                | Dirty::GridSubColor;
-    }
+    themeChanges |= Dirty::GridMainWidth | Dirty::PlotAreaBackgroundColor
+            | Dirty::PlotAreaBackgroundVisible | Dirty::GridVisible | Dirty::GridMainColor
+            | Dirty::GridSubColor;
     gridUpdateNeeded = true;
 }
 
@@ -689,7 +703,7 @@ void QQuickGraphsItemPrivate::applyThemeValues(bool &layoutChanged)
 {
     Q_Q(QQuickGraphsItem);
     using Dirty = QGraphsThemeDirtyBit;
-    QGraphsThemeDirtyBitField &dirty = *theme->dirtyBits();
+    QGraphsThemeDirtyBitField &dirty = themeChanges;
     if (std::exchange(gridModeToggled, false)) {
         // The width too: the shader grid limits it, the line grid does not.
         dirty |= Dirty::GridVisible | Dirty::GridMainColor | Dirty::GridSubColor

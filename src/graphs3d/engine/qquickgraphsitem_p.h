@@ -11,6 +11,7 @@
 #include <qquickgraphsitem.h>
 #include <qgraphscamerastate_p.h>
 #include <qabstract3dseries_p.h>
+#include <qgraphstheme.h>
 #include <gridlayout_p.h>
 #include <labellayout_p.h>
 
@@ -125,7 +126,9 @@ public:
 
     // Theme.
     QGraphsTheme *ensureDefaultTheme();
+    // Follows the values of theme, the active one, until disconnectTheme.
     void connectTheme(QGraphsTheme *theme);
+    void disconnectTheme();
     void applyThemeToSeries(bool force);
     // Applies a theme value (valueAt(series index)) to every series that
     // has no value of its own.
@@ -193,7 +196,24 @@ public:
     Q3DScene *scene = nullptr;
     QPointer<QGraphsTheme> theme;
     QPointer<QGraphsTheme> defaultTheme;
+    // Every theme the graph was given, each watched until it is deleted or
+    // released, and the connections that follow the active one.
     QList<QGraphsTheme *> themes;
+    QList<QMetaObject::Connection> themeConnections;
+    // The theme values the synchronisation applies, and those of them that
+    // changed since the last one: the graph's own record, so that a theme
+    // shared with other graphs reaches each of them.
+    using ThemeValue = QGraphsThemeDirtyBit;
+    static constexpr QGraphsThemeDirtyBitField AppliedThemeValues = ThemeValue::GridMainWidth
+            | ThemeValue::LabelBackgroundColor | ThemeValue::LabelBackgroundVisible
+            | ThemeValue::LabelBorderVisible | ThemeValue::LabelTextColor
+            | ThemeValue::AxisXLabelColor | ThemeValue::AxisYLabelColor
+            | ThemeValue::AxisZLabelColor | ThemeValue::LabelFont | ThemeValue::LabelsVisible
+            | ThemeValue::PlotAreaBackgroundColor | ThemeValue::PlotAreaBackgroundVisible
+            | ThemeValue::GridVisible | ThemeValue::GridMainColor | ThemeValue::GridSubColor
+            | ThemeValue::SingleHighlightColor | ThemeValue::BackgroundColor
+            | ThemeValue::BackgroundVisible;
+    QGraphsThemeDirtyBitField themeChanges = AppliedThemeValues;
 
     std::array<QPointer<QAbstract3DAxis>, 3> axes;
     QList<QAbstract3DAxis *> attachedAxes;

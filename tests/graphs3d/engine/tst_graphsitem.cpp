@@ -86,6 +86,8 @@ private slots:
     void sceneObjectsLiveOnTheGuiThread();
     void releasedAxisLeavesADefaultAxis();
     void releasedThemeLeavesTheDefaultTheme();
+    void sharedThemeStaysWithItsOwner();
+    void deletedThemesLeaveTheThemeList();
     void propertyRules();
     void orthographicProjectionHasNoShadows();
 
@@ -343,13 +345,56 @@ void tst_GraphsItem::releasedThemeLeavesTheDefaultTheme()
     QCOMPARE(graph->theme()->gridMainWidth(), 0.25);
     QVERIFY(window->waitForFrames(2));
 
-    auto *other = new QGraphsTheme;
-    graph->setTheme(other);
-    QCOMPARE(graph->theme(), other);
+    // A theme the program made stays the program's.
+    auto other = std::make_unique<QGraphsTheme>();
+    graph->setTheme(other.get());
+    QCOMPARE(graph->theme(), other.get());
     graph->setTheme(nullptr);
     QVERIFY(graph->theme());
-    QVERIFY(graph->theme() != other);
+    QVERIFY(graph->theme() != other.get());
     QVERIFY(window->waitForFrames(2));
+}
+
+void tst_GraphsItem::sharedThemeStaysWithItsOwner()
+{
+    QObject owner;
+    auto *shared = new QGraphsTheme(&owner);
+    auto first = std::make_unique<TestGraph>();
+    auto second = std::make_unique<TestGraph>();
+    first->setTheme(shared);
+    second->setTheme(shared);
+    QCOMPARE(shared->parent(), &owner);
+    // The graph that took the theme last goes, the theme stays in use.
+    second.reset();
+    QCOMPARE(first->theme(), shared);
+    QVERIFY(first->themes().contains(shared));
+    first->releaseTheme(shared);
+    QCOMPARE(shared->parent(), &owner);
+    QVERIFY(!first->themes().contains(shared));
+
+    // A theme without a parent is not taken over either.
+    auto orphan = std::make_unique<QGraphsTheme>();
+    first->addTheme(orphan.get());
+    QCOMPARE(orphan->parent(), nullptr);
+}
+
+void tst_GraphsItem::deletedThemesLeaveTheThemeList()
+{
+    auto item = std::make_unique<TestGraph>();
+    auto *earlier = new QGraphsTheme;
+    auto *active = new QGraphsTheme;
+    item->setTheme(earlier);
+    item->setTheme(active);
+    QVERIFY(item->themes().contains(earlier));
+    // The theme that was active before is still followed until it goes.
+    delete earlier;
+    QVERIFY(!item->themes().contains(earlier));
+    delete active;
+    QVERIFY(!item->themes().contains(active));
+    QVERIFY(item->theme());
+    QCOMPARE(item->theme()->gridMainWidth(), 0.25);
+    // The graph's destructor walks its list.
+    item.reset();
 }
 
 void tst_GraphsItem::propertyRules()
