@@ -94,6 +94,19 @@ void TestGraph::updateGraph()
     calls.append("updateGraph");
 }
 
+QVector3D TestGraph::calculateCategoryLabelPosition(QAbstract3DAxis *axis, QVector3D labelPosition,
+                                                    int index)
+{
+    ++categoryLabelPositions;
+    return QQuickGraphsItem::calculateCategoryLabelPosition(axis, labelPosition, index);
+}
+
+float TestGraph::calculateCategoryGridLinePosition(QAbstract3DAxis *axis, int index)
+{
+    ++categoryGridLinePositions;
+    return QQuickGraphsItem::calculateCategoryGridLinePosition(axis, index);
+}
+
 void registerTestGraph()
 {
     qmlRegisterType<TestGraph>("PlotaraTest", 1, 0, "TestGraph3D");

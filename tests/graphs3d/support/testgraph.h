@@ -20,6 +20,10 @@ public:
 
     // The calls made since the last clear, in order.
     QByteArrayList calls;
+    // Category label and grid line positions asked for, one per label or
+    // line (counted, not recorded: there may be hundreds a frame).
+    int categoryLabelPositions = 0;
+    int categoryGridLinePositions = 0;
     // Heap allocations counted while the synchronisation runs, when a
     // program counts them (see allocationCounter).
     static inline qint64 (*allocationCounter)() = nullptr;
@@ -42,6 +46,9 @@ protected:
     void updateSingleHighlightColor() override;
     void handleLabelCountChanged(QQuick3DRepeater *repeater, QColor axisLabelColor) override;
     void updateGraph() override;
+    QVector3D calculateCategoryLabelPosition(QAbstract3DAxis *axis, QVector3D labelPosition,
+                                             int index) override;
+    float calculateCategoryGridLinePosition(QAbstract3DAxis *axis, int index) override;
 
 private:
     QQuick3DModel *data = nullptr;
