@@ -12,6 +12,8 @@
 
 #include <QtCore/private/qobject_p.h>
 
+class QAbstract3DAxis;
+
 class Q_PLOTARA_PRIVATE_EXPORT QAbstractDataProxyPrivate : public QObjectPrivate
 {
     Q_DECLARE_PUBLIC(QAbstractDataProxy)
@@ -21,6 +23,10 @@ public:
     ~QAbstractDataProxyPrivate() override;
 
     static QAbstractDataProxyPrivate *get(QAbstractDataProxy *proxy) { return proxy->d_func(); }
+
+    // Whether an axis takes value as the low end of its range: a value axis
+    // whose formatter refuses negatives (or zero) does not; other axes do.
+    static bool axisAcceptsMinimum(const QAbstract3DAxis *axis, float value);
 
     // Attaches the proxy to the series that owns it from now on.
     virtual void setSeries(QAbstract3DSeries *series);
