@@ -9,6 +9,7 @@
 
 #include <QtCore/qmath.h>
 
+#include <algorithm>
 #include <cmath>
 
 QBar3DSeriesPrivate::QBar3DSeriesPrivate()
@@ -221,8 +222,12 @@ void QBar3DSeries::fixRowLabels(qsizetype startIndex, qsizetype count,
                                 const QStringList &newLabels, bool isInsert)
 {
     Q_D(QBar3DSeries);
-    if (startIndex < 0 || count < 0)
+    // Labels are for rows that exist: an edit of rows past the array (which
+    // would pad the labels without end) changes nothing.
+    const qsizetype rows = d->dataArray.size();
+    if (startIndex < 0 || count < 0 || startIndex > rows)
         return;
+    count = std::min(count, rows - startIndex);
     QStringList &labels = d->rowLabels;
     const qsizetype existing = labels.size();
     const qsizetype given = newLabels.size();

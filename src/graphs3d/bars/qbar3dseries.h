@@ -55,7 +55,8 @@ public:
     void clearRow(qsizetype rowIndex);
     void clearArray();
 
-    // Keeps the row labels in step with an edit of count rows at startIndex.
+    // Keeps the row labels in step with an edit of count rows at startIndex,
+    // made after the rows changed; rows past the array have no labels.
     void fixRowLabels(qsizetype startIndex, qsizetype count, const QStringList &newLabels,
                       bool isInsert);
 

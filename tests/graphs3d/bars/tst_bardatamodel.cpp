@@ -221,6 +221,8 @@ void tst_BarDataModel::indicesOutsideTheArrayChangeNothing_data()
     QTest::newRow("removeRows past") << ProxyEdit([](QBarDataProxy &p) { p.removeRows(3, 1); });
     QTest::newRow("series fixRowLabels negative")
             << ProxyEdit([](QBarDataProxy &p) { p.series()->fixRowLabels(-2, 1, labels("x"), true); });
+    QTest::newRow("series fixRowLabels past the rows")
+            << ProxyEdit([](QBarDataProxy &p) { p.series()->fixRowLabels(Huge, 1, labels("x"), false); });
     QTest::newRow("series clearRow outside")
             << ProxyEdit([](QBarDataProxy &p) { p.series()->clearRow(HugeNegative); });
 }
