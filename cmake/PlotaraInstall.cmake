@@ -80,9 +80,12 @@ function(plotara_install_library target)
         "$<INSTALL_INTERFACE:${PLOTARA_INSTALL_INCLUDEDIR}>"
         "$<INSTALL_INTERFACE:${include_parent}>")
 
+    # Sources named in add_library() are relative to the target's folder.
     get_target_property(sources ${target} SOURCES)
+    get_target_property(source_dir ${target} SOURCE_DIR)
     list(FILTER sources INCLUDE REGEX "\\.h$")
     list(FILTER sources EXCLUDE REGEX "_p\\.h$")
+    list(TRANSFORM sources PREPEND "${source_dir}/" REGEX "^[^/]")
     install(FILES ${sources}
         DESTINATION "${PLOTARA_INSTALL_INCLUDEDIR}"
         COMPONENT Development)
