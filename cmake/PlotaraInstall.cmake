@@ -149,7 +149,7 @@ function(plotara_install_qml_module)
     string(REGEX REPLACE "linktarget ([^\r\n]+)" "linktarget Plotara::\\1" qmldir "${qmldir}")
     string(REPLACE "\r\n" "\n" qmldir "${qmldir}")
     set(installed_qmldir "${CMAKE_CURRENT_BINARY_DIR}/qmldir-install/qmldir")
-    file(CONFIGURE OUTPUT "${installed_qmldir}" CONTENT "${qmldir}" NEWLINE_STYLE CRLF)
+    file(CONFIGURE OUTPUT "${installed_qmldir}" CONTENT "${qmldir}" @ONLY NEWLINE_STYLE CRLF)
 
     set(destination "${PLOTARA_INSTALL_QMLDIR}/Plotara")
     install(FILES "${installed_qmldir}" "${module_dir}/Graphs.qmltypes"
