@@ -1,9 +1,11 @@
 #include "qquickgraphsscatter3dseries.h"
 
+#include <qquickgraphs3dseries_p.h>
+
 using Kind = QQuickGraphs3DSeriesGradients::Kind;
 
 QQuickGraphsScatter3DSeries::QQuickGraphsScatter3DSeries(QObject *parent)
-    : QScatter3DSeries(parent)
+    : QScatter3DSeries(parent), m_gradients(std::make_unique<QQuickGraphs3DSeriesGradients>())
 { }
 
 QQuickGraphsScatter3DSeries::~QQuickGraphsScatter3DSeries() = default;
@@ -19,48 +21,48 @@ QQmlListProperty<QObject> QQuickGraphsScatter3DSeries::seriesChildren()
 
 QJSValue QQuickGraphsScatter3DSeries::baseGradient() const
 {
-    return m_gradients.value(Kind::Base);
+    return m_gradients->value(Kind::Base);
 }
 
 void QQuickGraphsScatter3DSeries::setBaseGradient(const QJSValue &gradient)
 {
-    if (m_gradients.assign(this, Kind::Base, gradient))
+    if (m_gradients->assign(this, Kind::Base, gradient))
         emit baseGradientChanged(gradient);
 }
 
 QJSValue QQuickGraphsScatter3DSeries::singleHighlightGradient() const
 {
-    return m_gradients.value(Kind::SingleHighlight);
+    return m_gradients->value(Kind::SingleHighlight);
 }
 
 void QQuickGraphsScatter3DSeries::setSingleHighlightGradient(const QJSValue &gradient)
 {
-    if (m_gradients.assign(this, Kind::SingleHighlight, gradient))
+    if (m_gradients->assign(this, Kind::SingleHighlight, gradient))
         emit singleHighlightGradientChanged(gradient);
 }
 
 QJSValue QQuickGraphsScatter3DSeries::multiHighlightGradient() const
 {
-    return m_gradients.value(Kind::MultiHighlight);
+    return m_gradients->value(Kind::MultiHighlight);
 }
 
 void QQuickGraphsScatter3DSeries::setMultiHighlightGradient(const QJSValue &gradient)
 {
-    if (m_gradients.assign(this, Kind::MultiHighlight, gradient))
+    if (m_gradients->assign(this, Kind::MultiHighlight, gradient))
         emit multiHighlightGradientChanged(gradient);
 }
 
 void QQuickGraphsScatter3DSeries::handleBaseGradientUpdate()
 {
-    m_gradients.apply(this, Kind::Base);
+    m_gradients->apply(this, Kind::Base);
 }
 
 void QQuickGraphsScatter3DSeries::handleSingleHighlightGradientUpdate()
 {
-    m_gradients.apply(this, Kind::SingleHighlight);
+    m_gradients->apply(this, Kind::SingleHighlight);
 }
 
 void QQuickGraphsScatter3DSeries::handleMultiHighlightGradientUpdate()
 {
-    m_gradients.apply(this, Kind::MultiHighlight);
+    m_gradients->apply(this, Kind::MultiHighlight);
 }

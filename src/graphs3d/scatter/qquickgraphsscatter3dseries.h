@@ -2,13 +2,16 @@
 #define QQUICKGRAPHSSCATTER3DSERIES_H
 
 #include <qscatter3dseries.h>
-#include <qquickgraphs3dseries_p.h>
 
 #include <QtQml/qjsvalue.h>
 #include <QtQml/qqmllist.h>
 
+#include <memory>
+
 // Scatter3DSeries in QML: a scatter series that takes its proxy as a child
 // and its gradients as QML Gradient objects.
+class QQuickGraphs3DSeriesGradients;
+
 class Q_PLOTARA_EXPORT QQuickGraphsScatter3DSeries : public QScatter3DSeries
 {
     Q_OBJECT
@@ -47,7 +50,7 @@ Q_SIGNALS:
     void multiHighlightGradientChanged(QJSValue gradient);
 
 private:
-    QQuickGraphs3DSeriesGradients m_gradients;
+    std::unique_ptr<QQuickGraphs3DSeriesGradients> m_gradients;
     Q_DISABLE_COPY_MOVE(QQuickGraphsScatter3DSeries)
 };
 

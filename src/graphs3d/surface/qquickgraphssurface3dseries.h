@@ -2,14 +2,17 @@
 #define QQUICKGRAPHSSURFACE3DSERIES_H
 
 #include <qsurface3dseries.h>
-#include <qquickgraphs3dseries_p.h>
 
 #include <QtCore/qpoint.h>
 #include <QtQml/qjsvalue.h>
 #include <QtQml/qqmllist.h>
 
+#include <memory>
+
 // Surface3DSeries in QML: a surface series that takes its proxy as a child
 // and its gradients as QML Gradient objects.
+class QQuickGraphs3DSeriesGradients;
+
 class Q_PLOTARA_EXPORT QQuickGraphsSurface3DSeries : public QSurface3DSeries
 {
     Q_OBJECT
@@ -52,7 +55,7 @@ Q_SIGNALS:
     void multiHighlightGradientChanged(QJSValue gradient);
 
 private:
-    QQuickGraphs3DSeriesGradients m_gradients;
+    std::unique_ptr<QQuickGraphs3DSeriesGradients> m_gradients;
     Q_DISABLE_COPY_MOVE(QQuickGraphsSurface3DSeries)
 };
 
