@@ -20,11 +20,6 @@ const QBarDataItem &defaultItem()
     return item;
 }
 
-// Whether count items from start lie within size (no overflow for huge values).
-bool fitsIn(qsizetype start, qsizetype count, qsizetype size)
-{
-    return start >= 0 && count >= 0 && start <= size && count <= size - start;
-}
 
 } // namespace
 
@@ -45,11 +40,8 @@ void QBarDataProxyPrivate::setSeries(QAbstract3DSeries *newSeries)
 
 QBar3DSeriesPrivate *QBarDataProxyPrivate::seriesData() const
 {
-    if (!series) {
-        qWarning("Series needs to be created to access data members");
-        return nullptr;
-    }
-    return QBar3DSeriesPrivate::get(static_cast<QBar3DSeries *>(series));
+    QAbstract3DSeries *target = seriesOrWarn();
+    return target ? QBar3DSeriesPrivate::get(static_cast<QBar3DSeries *>(target)) : nullptr;
 }
 
 QPair<float, float> QBarDataProxyPrivate::limitValues(qsizetype startRow, qsizetype endRow,
@@ -77,6 +69,22 @@ QPair<float, float> QBarDataProxyPrivate::limitValues(qsizetype startRow, qsizet
     return { min, max };
 }
 
+void QBarDataProxyPrivate::resetArray(QBarDataArray &&newArray, const QStringList &rowLabels,
+                                      const QStringList &columnLabels, CountSignals counts)
+{
+    Q_Q(QBarDataProxy);
+    QBar3DSeriesPrivate *s = seriesData();
+    if (!s)
+        return;
+    QBar3DSeries *target = s->q_func();
+    target->setRowLabels(rowLabels);
+    target->setColumnLabels(columnLabels);
+    s->dataArray = std::move(newArray);
+    emit q->arrayReset();
+    if (counts == CountSignals::Always || (q->rowCount() && q->colCount()))
+        emitCountsChanged();
+}
+
 void QBarDataProxyPrivate::emitCountsChanged()
 {
     Q_Q(QBarDataProxy);
@@ -97,9 +105,7 @@ QBarDataProxy::~QBarDataProxy() = default;
 QBar3DSeries *QBarDataProxy::series() const
 {
     Q_D(const QBarDataProxy);
-    if (!d->series)
-        qWarning("Series needs to be created to access data members");
-    return static_cast<QBar3DSeries *>(d->series);
+    return static_cast<QBar3DSeries *>(d->seriesOrWarn());
 }
 
 qsizetype QBarDataProxy::rowCount() const
@@ -138,50 +144,24 @@ const QBarDataItem &QBarDataProxy::itemAt(QPoint position) const
     return itemAt(position.x(), position.y());
 }
 
+using CountSignals = QBarDataProxyPrivate::CountSignals;
+
 void QBarDataProxy::resetArray()
 {
-    Q_D(QBarDataProxy);
-    QBar3DSeriesPrivate *s = d->seriesData();
-    if (!s)
-        return;
-    QBar3DSeries *target = s->q_func();
-    target->setRowLabels({});
-    target->setColumnLabels({});
-    s->dataArray.clear();
     // Also announced as a reset, so that whoever holds a selection or a
     // copy of the old rows drops it.
-    emit arrayReset();
-    d->emitCountsChanged();
+    d_func()->resetArray(QBarDataArray(), {}, {}, CountSignals::Always);
 }
 
 void QBarDataProxy::resetArray(QBarDataArray newArray)
 {
-    Q_D(QBarDataProxy);
-    QBar3DSeriesPrivate *s = d->seriesData();
-    if (!s)
-        return;
-    QBar3DSeries *target = s->q_func();
-    target->setRowLabels({});
-    target->setColumnLabels({});
-    s->dataArray = std::move(newArray);
-    emit arrayReset();
-    if (rowCount() && colCount())
-        d->emitCountsChanged();
+    d_func()->resetArray(std::move(newArray), {}, {}, CountSignals::WhenNotEmpty);
 }
 
 void QBarDataProxy::resetArray(QBarDataArray newArray, QStringList rowLabels,
                                QStringList columnLabels)
 {
-    Q_D(QBarDataProxy);
-    QBar3DSeriesPrivate *s = d->seriesData();
-    if (!s)
-        return;
-    QBar3DSeries *target = s->q_func();
-    target->setRowLabels(rowLabels);
-    target->setColumnLabels(columnLabels);
-    s->dataArray = std::move(newArray);
-    emit arrayReset();
-    d->emitCountsChanged();
+    d_func()->resetArray(std::move(newArray), rowLabels, columnLabels, CountSignals::Always);
 }
 
 void QBarDataProxy::setRow(qsizetype rowIndex, QBarDataRow row)
@@ -207,7 +187,7 @@ void QBarDataProxy::setRows(qsizetype rowIndex, QBarDataArray rows)
 void QBarDataProxy::setRows(qsizetype rowIndex, QBarDataArray rows, QStringList labels)
 {
     QBar3DSeriesPrivate *s = d_func()->seriesData();
-    if (!s || !fitsIn(rowIndex, rows.size(), s->dataArray.size()))
+    if (!s || !QAbstractDataProxyPrivate::fitsIn(rowIndex, rows.size(), s->dataArray.size()))
         return;
     const qsizetype count = rows.size();
     for (qsizetype i = 0; i < count; ++i)

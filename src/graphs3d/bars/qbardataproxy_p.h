@@ -34,6 +34,11 @@ public:
     QPair<float, float> limitValues(qsizetype startRow, qsizetype endRow,
                                     qsizetype startColumn, qsizetype endColumn) const;
 
+    // Replaces the rows and labels and announces it; the counts follow
+    // always, or only when the new rows have rows and columns.
+    enum class CountSignals { Always, WhenNotEmpty };
+    void resetArray(QBarDataArray &&newArray, const QStringList &rowLabels,
+                    const QStringList &columnLabels, CountSignals counts);
     void emitCountsChanged();
 };
 

@@ -18,6 +18,13 @@ void QAbstractDataProxyPrivate::setSeries(QAbstract3DSeries *newSeries)
     q->setParent(newSeries);
 }
 
+QAbstract3DSeries *QAbstractDataProxyPrivate::seriesOrWarn() const
+{
+    if (!series)
+        qWarning("Series needs to be created to access data members");
+    return series;
+}
+
 bool QAbstractDataProxyPrivate::axisAcceptsMinimum(const QAbstract3DAxis *axis, float value)
 {
     if (value > 0.0f)

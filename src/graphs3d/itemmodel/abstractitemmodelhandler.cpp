@@ -2,6 +2,8 @@
 
 #include <QtCore/qdebug.h>
 
+#include <algorithm>
+
 AbstractItemModelHandler::AbstractItemModelHandler(QObject *parent)
     : QObject(parent)
 {
@@ -68,6 +70,19 @@ void AbstractItemModelHandler::scheduleFullResolve()
         return;
     fullReset = true;
     resolveTimer.start(0);
+}
+
+QRect AbstractItemModelHandler::topLevelCells(const QModelIndex &topLeft,
+                                              const QModelIndex &bottomRight)
+{
+    if (!topLeft.isValid() || !bottomRight.isValid() || topLeft.parent().isValid()
+        || bottomRight.parent().isValid()) {
+        return QRect();
+    }
+    return QRect(QPoint(std::min(topLeft.column(), bottomRight.column()),
+                        std::min(topLeft.row(), bottomRight.row())),
+                 QPoint(std::max(topLeft.column(), bottomRight.column()),
+                        std::max(topLeft.row(), bottomRight.row())));
 }
 
 void AbstractItemModelHandler::handleColumnsInserted(const QModelIndex &, int, int)

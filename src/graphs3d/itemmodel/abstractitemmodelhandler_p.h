@@ -13,6 +13,7 @@
 #include <QtCore/qabstractitemmodel.h>
 #include <QtCore/qobject.h>
 #include <QtCore/qpointer.h>
+#include <QtCore/qrect.h>
 #include <QtCore/qregularexpression.h>
 #include <QtCore/qtimer.h>
 
@@ -71,6 +72,10 @@ protected:
     virtual void resolveModel() = 0;
     // The base reaction to a model change: a full resolve on the next turn.
     void scheduleFullResolve();
+    // The cells between two indexes of the model's own table (rows in y,
+    // columns in x); an empty rectangle when either index is invalid or a
+    // child of another index.
+    static QRect topLevelCells(const QModelIndex &topLeft, const QModelIndex &bottomRight);
 
     QPointer<QAbstractItemModel> model;
     QTimer resolveTimer;

@@ -35,21 +35,16 @@ void BarItemModelHandler::handleDataChanged(const QModelIndex &topLeft,
     // Only cells of the table itself that have their bar already are set
     // here; anything else (a child of a tree model, cells past the bars)
     // is left to a full resolve.
-    const int firstRow = std::min(topLeft.row(), bottomRight.row());
-    const int lastRow = std::max(topLeft.row(), bottomRight.row());
-    const int firstColumn = std::min(topLeft.column(), bottomRight.column());
-    const int lastColumn = std::max(topLeft.column(), bottomRight.column());
-    const bool topLevel = topLeft.isValid() && bottomRight.isValid() && !topLeft.parent().isValid()
-            && !bottomRight.parent().isValid();
-    bool inRange = topLevel && firstRow >= 0 && lastRow < m_proxy->rowCount() && firstColumn >= 0;
-    for (int row = firstRow; inRange && row <= lastRow; ++row)
-        inRange = lastColumn < m_proxy->rowAt(row).size();
+    const QRect cells = topLevelCells(topLeft, bottomRight);
+    bool inRange = !cells.isEmpty() && cells.bottom() < m_proxy->rowCount();
+    for (int row = cells.top(); inRange && row <= cells.bottom(); ++row)
+        inRange = cells.right() < m_proxy->rowAt(row).size();
     if (!inRange) {
         scheduleFullResolve();
         return;
     }
-    for (int row = firstRow; row <= lastRow; ++row) {
-        for (int column = firstColumn; column <= lastColumn; ++column)
+    for (int row = cells.top(); row <= cells.bottom(); ++row) {
+        for (int column = cells.left(); column <= cells.right(); ++column)
             m_proxy->setItem(row, column, readItem(model->index(row, column)));
     }
 }

@@ -86,14 +86,13 @@ void ScatterItemModelHandler::handleDataChanged(const QModelIndex &topLeft,
 {
     if (fullReset)
         return;
-    const int first = std::min(topLeft.row(), bottomRight.row());
-    const int last = std::max(topLeft.row(), bottomRight.row());
-    if (!topLeft.isValid() || !bottomRight.isValid() || !appliesAtOnce(topLeft.parent())
-        || bottomRight.parent().isValid() || first < 0 || last >= m_proxy->itemCount()) {
+    const QRect cells = topLevelCells(topLeft, bottomRight);
+    if (cells.isEmpty() || !appliesAtOnce(QModelIndex())
+        || cells.bottom() >= m_proxy->itemCount()) {
         AbstractItemModelHandler::handleDataChanged(topLeft, bottomRight, roles);
         return;
     }
-    m_proxy->setItems(first, readRows(first, last));
+    m_proxy->setItems(cells.top(), readRows(cells.top(), cells.bottom()));
 }
 
 void ScatterItemModelHandler::handleRowsInserted(const QModelIndex &parent, int start, int end)

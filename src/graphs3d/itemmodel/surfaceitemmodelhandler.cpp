@@ -54,19 +54,14 @@ void SurfaceItemModelHandler::handleDataChanged(const QModelIndex &topLeft,
     }
     // Only cells of the table itself that have their point already are set
     // here; anything else is left to a full resolve.
-    const int firstRow = std::min(topLeft.row(), bottomRight.row());
-    const int lastRow = std::max(topLeft.row(), bottomRight.row());
-    const int firstColumn = std::min(topLeft.column(), bottomRight.column());
-    const int lastColumn = std::max(topLeft.column(), bottomRight.column());
-    const bool topLevel = topLeft.isValid() && bottomRight.isValid() && !topLeft.parent().isValid()
-            && !bottomRight.parent().isValid();
-    if (!topLevel || firstRow < 0 || lastRow >= m_proxy->rowCount() || firstColumn < 0
-        || lastColumn >= m_proxy->columnCount()) {
+    const QRect cells = topLevelCells(topLeft, bottomRight);
+    if (cells.isEmpty() || cells.bottom() >= m_proxy->rowCount()
+        || cells.right() >= m_proxy->columnCount()) {
         scheduleFullResolve();
         return;
     }
-    for (int row = firstRow; row <= lastRow; ++row) {
-        for (int column = firstColumn; column <= lastColumn; ++column) {
+    for (int row = cells.top(); row <= cells.bottom(); ++row) {
+        for (int column = cells.left(); column <= cells.right(); ++column) {
             const QModelIndex index = model->index(row, column);
             const QSurfaceDataItem &current = m_proxy->itemAt(row, column);
             const float x = m_xRole == noRoleIndex ? current.x() : coordinate(index, m_xRole, m_x);

@@ -15,11 +15,6 @@ const QScatterDataItem &defaultItem()
     return item;
 }
 
-// Whether count items from start lie within size (no overflow for huge values).
-bool fitsIn(qsizetype start, qsizetype count, qsizetype size)
-{
-    return start >= 0 && count >= 0 && start <= size && count <= size - start;
-}
 
 // The running range of one coordinate.
 struct Bounds
@@ -63,11 +58,8 @@ void QScatterDataProxyPrivate::setSeries(QAbstract3DSeries *newSeries)
 
 QScatter3DSeriesPrivate *QScatterDataProxyPrivate::seriesData() const
 {
-    if (!series) {
-        qWarning("Series needs to be created to access data members");
-        return nullptr;
-    }
-    return QScatter3DSeriesPrivate::get(static_cast<QScatter3DSeries *>(series));
+    QAbstract3DSeries *target = seriesOrWarn();
+    return target ? QScatter3DSeriesPrivate::get(static_cast<QScatter3DSeries *>(target)) : nullptr;
 }
 
 bool QScatterDataProxyPrivate::limitValues(QVector3D &min, QVector3D &max,
@@ -116,9 +108,7 @@ QScatterDataProxy::~QScatterDataProxy() = default;
 QScatter3DSeries *QScatterDataProxy::series() const
 {
     Q_D(const QScatterDataProxy);
-    if (!d->series)
-        qWarning("Series needs to be created to access data members");
-    return static_cast<QScatter3DSeries *>(d->series);
+    return static_cast<QScatter3DSeries *>(d->seriesOrWarn());
 }
 
 qsizetype QScatterDataProxy::itemCount() const
@@ -173,7 +163,7 @@ void QScatterDataProxy::setItems(qsizetype index, QScatterDataArray items)
 {
     Q_D(QScatterDataProxy);
     QScatter3DSeriesPrivate *s = d->seriesData();
-    if (!s || !fitsIn(index, items.size(), s->dataArray.size()))
+    if (!s || !QAbstractDataProxyPrivate::fitsIn(index, items.size(), s->dataArray.size()))
         return;
     std::copy(items.cbegin(), items.cend(), s->dataArray.begin() + index);
     d->emitArrayChanged();

@@ -15,12 +15,6 @@ const QSurfaceDataItem &defaultItem()
     return item;
 }
 
-// Whether count rows from start lie within size (no overflow for huge values).
-bool fitsIn(qsizetype start, qsizetype count, qsizetype size)
-{
-    return start >= 0 && count >= 0 && start <= size && count <= size - start;
-}
-
 // The column count rows must have to join the grid: -1 while it is empty.
 qsizetype joiningColumns(const QSurfaceDataArray &grid)
 {
@@ -91,11 +85,8 @@ void QSurfaceDataProxyPrivate::setSeries(QAbstract3DSeries *newSeries)
 
 QSurface3DSeriesPrivate *QSurfaceDataProxyPrivate::seriesData() const
 {
-    if (!series) {
-        qWarning("Series needs to be created to access data members");
-        return nullptr;
-    }
-    return QSurface3DSeriesPrivate::get(static_cast<QSurface3DSeries *>(series));
+    QAbstract3DSeries *target = seriesOrWarn();
+    return target ? QSurface3DSeriesPrivate::get(static_cast<QSurface3DSeries *>(target)) : nullptr;
 }
 
 bool QSurfaceDataProxyPrivate::rowsFit(const QSurfaceDataArray &rows, qsizetype columns)
@@ -196,9 +187,7 @@ QSurfaceDataProxy::~QSurfaceDataProxy() = default;
 QSurface3DSeries *QSurfaceDataProxy::series() const
 {
     Q_D(const QSurfaceDataProxy);
-    if (!d->series)
-        qWarning("Series needs to be created to access data members");
-    return static_cast<QSurface3DSeries *>(d->series);
+    return static_cast<QSurface3DSeries *>(d->seriesOrWarn());
 }
 
 qsizetype QSurfaceDataProxy::rowCount() const
@@ -253,8 +242,10 @@ void QSurfaceDataProxy::setRows(qsizetype rowIndex, QSurfaceDataArray rows)
 {
     Q_D(QSurfaceDataProxy);
     QSurface3DSeriesPrivate *s = d->seriesData();
-    if (!s || !fitsIn(rowIndex, rows.size(), s->dataArray.size()) || rows.isEmpty())
+    if (!s || rows.isEmpty()
+        || !QSurfaceDataProxyPrivate::fitsIn(rowIndex, rows.size(), s->dataArray.size())) {
         return;
+    }
     if (!QSurfaceDataProxyPrivate::rowsFit(rows, columnCount()))
         return;
     bool changed = false;
