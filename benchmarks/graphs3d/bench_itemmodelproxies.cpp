@@ -6,7 +6,8 @@
 //   edits of one turn coalesce into one resolve;
 // - 100,000 rows appended one at a time to a one-column model under a
 //   scatter proxy, whose cost per row must not grow with the model: the
-//   cost of the thousand rows up to 10,000 and up to 100,000.
+//   cost of the 5,000 rows up to 10,000 and up to 100,000, median of five
+//   rounds each on a new model.
 //
 //   cmake --build build --target bench_itemmodelproxies && build/benchmarks/bench_itemmodelproxies
 
@@ -23,13 +24,15 @@
 #include <QtGui/qguiapplication.h>
 #include <QtGui/qstandarditemmodel.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
 
 constexpr int Side = 200;
 constexpr int Rows = 100000;
-constexpr int Window = 1000;
+constexpr int Window = 5000;
+constexpr int AppendRounds = 5;
 
 void settle()
 {
@@ -86,7 +89,7 @@ std::pair<double, double> appendRows(QStandardItemModel &model)
     double atEnd = 0.0;
     QElapsedTimer timer;
     for (int i = 0; i < Rows; ++i) {
-        if ((i + Window) % 10000 == 0 && (i + Window == 10000 || i + Window == Rows))
+        if (i + Window == 10000 || i + Window == Rows)
             timer.start();
         model.appendRow(point(i));
         if (i == 0)
@@ -97,6 +100,12 @@ std::pair<double, double> appendRows(QStandardItemModel &model)
             atEnd = double(timer.nsecsElapsed()) / 1e3 / Window;
     }
     return { at10k, atEnd };
+}
+
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
 }
 
 std::unique_ptr<QStandardItemModel> pointList()
@@ -149,23 +158,35 @@ int main(int argc, char **argv)
     }
 
     {
-        auto model = pointList();
-        const auto [baseline10k, baselineEnd] = appendRows(*model);
-        auto listened = pointList();
-        auto *proxy = new QItemModelScatterDataProxy(listened.get(), QStringLiteral("x"),
-                                                     QStringLiteral("y"), QStringLiteral("z"));
-        QScatter3DSeries series(proxy);
-        settle();
-        const auto [proxy10k, proxyEnd] = appendRows(*listened);
-        if (series.dataArray().size() != Rows)
-            qFatal("The scatter proxy holds %lld items", qlonglong(series.dataArray().size()));
-        report("baseline: append a row at 10,000 rows, no proxy", baseline10k, "us/row");
-        report("baseline: append a row at 100,000 rows, no proxy", baselineEnd, "us/row");
-        report("scatter proxy: append a row at 10,000 rows", proxy10k, "us/row");
-        report("scatter proxy: append a row at 100,000 rows", proxyEnd, "us/row");
-        report("  ratio 100,000 / 10,000 (flat is 1)", proxyEnd / proxy10k, "x");
-        report("  ratio to baseline at 10,000", proxy10k / baseline10k, "x");
-        report("  ratio to baseline at 100,000", proxyEnd / baselineEnd, "x");
+        // Rounds with and without a proxy in turn, each on a new model.
+        QList<double> baseline10k, baselineEnd, proxy10k, proxyEnd;
+        for (int round = 0; round < AppendRounds; ++round) {
+            auto model = pointList();
+            const auto [plain10k, plainEnd] = appendRows(*model);
+            baseline10k.append(plain10k);
+            baselineEnd.append(plainEnd);
+
+            auto listened = pointList();
+            auto *proxy = new QItemModelScatterDataProxy(listened.get(), QStringLiteral("x"),
+                                                         QStringLiteral("y"), QStringLiteral("z"));
+            QScatter3DSeries series(proxy);
+            settle();
+            const auto [with10k, withEnd] = appendRows(*listened);
+            if (series.dataArray().size() != Rows)
+                qFatal("The scatter proxy holds %lld items", qlonglong(series.dataArray().size()));
+            proxy10k.append(with10k);
+            proxyEnd.append(withEnd);
+        }
+        const double b10k = median(baseline10k), bEnd = median(baselineEnd);
+        const double p10k = median(proxy10k), pEnd = median(proxyEnd);
+        report("baseline: append a row at 10,000 rows, no proxy", b10k, "us/row");
+        report("baseline: append a row at 100,000 rows, no proxy", bEnd, "us/row");
+        report("scatter proxy: append a row at 10,000 rows", p10k, "us/row");
+        report("scatter proxy: append a row at 100,000 rows", pEnd, "us/row");
+        report("  ratio 100,000 / 10,000 (flat is 1)", pEnd / p10k, "x");
+        report("  baseline ratio 100,000 / 10,000", bEnd / b10k, "x");
+        report("  ratio to baseline at 10,000", p10k / b10k, "x");
+        report("  ratio to baseline at 100,000", pEnd / bEnd, "x");
     }
     report("peak memory", PlotaraBenchmark::peakMemoryMiB(), "MiB");
     return 0;
