@@ -146,6 +146,7 @@ int main(int argc, char **argv)
         }
         {
             const double baselineSettled = editEveryCell(*model, true);
+            report("baseline: 40,000 cell edits, then the event loop", baselineSettled, "ms");
             auto *proxy = new QItemModelBarDataProxy(model.get(), QStringLiteral("row"),
                                                      QStringLiteral("column"),
                                                      QStringLiteral("value"));
