@@ -18,6 +18,7 @@ class Q_PLOTARA_EXPORT QSurface3DSeries : public QAbstract3DSeries
     QML_NAMED_ELEMENT(QSurface3DSeries)
     QML_UNCREATABLE("Trying to create uncreatable: QSurface3DSeries, use Surface3DSeries instead.")
     QML_ADDED_IN_VERSION(6, 6)
+    Q_CLASSINFO("RegisterEnumClassesUnscoped", "false")
 
     Q_PROPERTY(QSurfaceDataProxy *dataProxy READ dataProxy WRITE setDataProxy NOTIFY dataProxyChanged)
     Q_PROPERTY(QPoint selectedPoint READ selectedPoint WRITE setSelectedPoint NOTIFY selectedPointChanged)

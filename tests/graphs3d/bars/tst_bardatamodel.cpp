@@ -488,6 +488,10 @@ void tst_BarDataModel::qmlSeriesTypeIsNotCreatable()
     QVERIFY2(component.errorString().contains(
                      "Trying to create uncreatable: QBar3DSeries, use Bar3DSeries instead."),
              qPrintable(component.errorString()));
+    // The proxy comes with its series and is not made from QML.
+    QQmlComponent proxyComponent(&engine);
+    proxyComponent.setData("import Plotara\nBarDataProxy {}\n", QUrl("inline.qml"));
+    QVERIFY(proxyComponent.isError());
 }
 
 QTEST_MAIN(tst_BarDataModel)

@@ -350,6 +350,10 @@ void tst_ScatterDataModel::qmlSeriesTakesProxyAndGradients()
     QVERIFY(uncreatable.isError());
     QVERIFY(uncreatable.errorString().contains(
             "Trying to create uncreatable: QScatter3DSeries, use Scatter3DSeries instead."));
+    // The proxy comes with its series and is not made from QML.
+    QQmlComponent proxyComponent(&engine);
+    proxyComponent.setData("import Plotara\nScatterDataProxy {}\n", QUrl("inline.qml"));
+    QVERIFY(proxyComponent.isError());
 }
 
 QTEST_MAIN(tst_ScatterDataModel)

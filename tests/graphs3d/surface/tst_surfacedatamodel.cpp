@@ -399,6 +399,10 @@ void tst_SurfaceDataModel::qmlSeriesTakesProxyAndRoundsSelection()
     QVERIFY(uncreatable.isError());
     QVERIFY(uncreatable.errorString().contains(
             "Trying to create uncreatable: QSurface3DSeries, use Surface3DSeries instead."));
+    // The proxy comes with its series and is not made from QML.
+    QQmlComponent proxyComponent(&engine);
+    proxyComponent.setData("import Plotara\nSurfaceDataProxy {}\n", QUrl("inline.qml"));
+    QVERIFY(proxyComponent.isError());
 }
 
 QTEST_MAIN(tst_SurfaceDataModel)
