@@ -28,6 +28,9 @@ public:
     // program counts them (see allocationCounter).
     static inline qint64 (*allocationCounter)() = nullptr;
     qint64 lastSyncAllocations = 0;
+    // Time the graph's polish step (its synchronisation and the scene
+    // objects made for it) took, summed since the last reset.
+    qint64 polishNanoseconds = 0;
 
     QQuick3DModel *dataModel() const { return data; }
     using QQuickGraphsItem::synchData;
@@ -36,6 +39,7 @@ public:
 
 protected:
     void componentComplete() override;
+    void updatePolish() override;
     void synchData() override;
     void updateSelectionMode(QGraphs3D::SelectionFlags mode) override;
     void calculateSceneScalingFactors() override;
