@@ -3,6 +3,8 @@
 
 #include <qpieslice_p.h>
 
+#include <plotarajsarguments_p.h>
+
 #include <QtCore/qset.h>
 
 using Plotara::Compare;
@@ -416,4 +418,26 @@ void QPieSeries::componentComplete()
             append(slice);
     }
     QAbstractSeries::componentComplete();
+}
+
+bool QPieSeries::append(const QJSValue &sliceOrSlices)
+{
+    if (Plotara::isListArgument(sliceOrSlices))
+        return append(Plotara::listArgument<QPieSlice>(sliceOrSlices));
+    return append(Plotara::objectArgument<QPieSlice>(sliceOrSlices));
+}
+
+bool QPieSeries::remove(const QJSValue &sliceOrIndex)
+{
+    if (const std::optional<qsizetype> index = Plotara::indexArgument(sliceOrIndex))
+        return remove(*index);
+    return remove(Plotara::objectArgument<QPieSlice>(sliceOrIndex));
+}
+
+bool QPieSeries::replace(const QJSValue &indexOrSlice, const QJSValue &slice)
+{
+    auto *newSlice = Plotara::objectArgument<QPieSlice>(slice);
+    if (const std::optional<qsizetype> index = Plotara::indexArgument(indexOrSlice))
+        return replace(*index, newSlice);
+    return replace(Plotara::objectArgument<QPieSlice>(indexOrSlice), newSlice);
 }
