@@ -333,13 +333,14 @@ bool AreaRenderer::isDrawable(const QAreaSeries *series)
     return upper && upper->count() > 1 && (!lower || lower->count() > 1);
 }
 
-void AreaRenderer::polishSeries(QAbstractSeries *abstractSeries)
+Plotara::SeriesChanges AreaRenderer::polishSeries(QAbstractSeries *abstractSeries,
+                                                  const SeriesPolish &polish)
 {
     auto *series = qobject_cast<QAreaSeries *>(abstractSeries);
     QGraphsView *view = graph();
     QGraphsTheme *theme = view ? view->theme() : nullptr;
     if (!series || !theme)
-        return;
+        return {};
     Record *record = findRecord(series);
     if (!isDrawable(series)) {
         // An area whose boundaries went away or shrank draws nothing.
@@ -349,7 +350,7 @@ void AreaRenderer::polishSeries(QAbstractSeries *abstractSeries)
             record->dirty |= Dirty::Fill | Dirty::Border;
             update();
         }
-        return;
+        return {};
     }
     if (!record) {
         m_records.push_back(std::make_unique<Record>());
@@ -357,10 +358,7 @@ void AreaRenderer::polishSeries(QAbstractSeries *abstractSeries)
         record->series = series;
         record->key = series;
     }
-    if (record->colorIndex < 0) {
-        record->colorIndex = view->seriesColorCount();
-        view->raiseSeriesColorCount(record->colorIndex + 1);
-    }
+    record->colorIndex = polish.colorSlot;
 
     const QAreaSeriesPrivate *d = QAreaSeriesPrivate::get(series);
     QColor fill = d->color.alpha() != 0 ? d->color
@@ -389,7 +387,7 @@ void AreaRenderer::polishSeries(QAbstractSeries *abstractSeries)
         record->dirty |= Dirty::Border;
     }
 
-    const PlotMapping mapping = PlotMapping::ofView(view, size());
+    const PlotMapping &mapping = layout().mapping;
     m_plotArea = mapping.plot;
     const bool shown = series->isVisible();
     if (shown != record->shown) {
@@ -401,6 +399,7 @@ void AreaRenderer::polishSeries(QAbstractSeries *abstractSeries)
     storeLegend(*record);
     if (record->dirty != DirtyFlags())
         update();
+    return {};
 }
 
 void AreaRenderer::layoutArea(Record &record, const PlotMapping &mapping)
@@ -507,7 +506,7 @@ bool AreaRenderer::contains(const QAreaSeries *series, QPoint position) const
 {
     if (!isDrawable(series))
         return false;
-    const PlotMapping mapping = PlotMapping::ofView(graph(), size());
+    const PlotMapping &mapping = layout().mapping;
     const QList<QPointF> &upper = series->upperSeries()->points();
     const QXYSeries *lowerSeries = series->lowerSeries();
     const QList<QPointF> lower = lowerSeries ? lowerSeries->points() : QList<QPointF>();
@@ -563,7 +562,7 @@ bool AreaRenderer::handleMousePress(QMouseEvent *event)
 bool AreaRenderer::handleHoverMove(QHoverEvent *event)
 {
     const QPointF position = event->position();
-    const PlotMapping mapping = PlotMapping::ofView(graph(), size());
+    const PlotMapping &mapping = layout().mapping;
     bool used = false;
     for (const std::unique_ptr<Record> &record : m_records) {
         QAreaSeries *series = record->series;

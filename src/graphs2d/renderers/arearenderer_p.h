@@ -40,7 +40,8 @@ public:
     explicit AreaRenderer(QQuickItem *parent = nullptr);
     ~AreaRenderer() override;
 
-    void polishSeries(QAbstractSeries *series) override;
+    Plotara::SeriesChanges polishSeries(QAbstractSeries *series,
+                                        const SeriesPolish &polish) override;
     // The nodes are the renderer's own and follow in its paint step.
     void updateSeriesNodes(QAbstractSeries *series) override;
     void forgetSeries(QAbstractSeries *series) override;

@@ -149,15 +149,16 @@ bool BarsRenderer::takesInput(const SeriesState &state) const
     return state.series && state.series->graph() == graph();
 }
 
-void BarsRenderer::polishSeries(QAbstractSeries *abstractSeries)
+Plotara::SeriesChanges BarsRenderer::polishSeries(QAbstractSeries *abstractSeries,
+                                                  const SeriesPolish &polish)
 {
     auto *series = qobject_cast<QBarSeries *>(abstractSeries);
     QGraphsView *view = graph();
     if (!series || !view)
-        return;
+        return {};
     QGraphsTheme *theme = view->theme();
     if (!theme)
-        return;
+        return {};
     SeriesState &state = ensureState(series);
     const QList<QBarSet *> &sets = QBarSeriesPrivate::get(series)->sets;
 
@@ -171,13 +172,11 @@ void BarsRenderer::polishSeries(QAbstractSeries *abstractSeries)
             state.dirtyAll = true;
         }
         state.drawn = false;
-        return;
+        return {};
     }
 
     // All bar series of a view take their colours from one base.
-    if (m_colorBase < 0)
-        m_colorBase = view->seriesColorCount();
-    view->raiseSeriesColorCount(m_colorBase + int(sets.size()));
+    m_colorBase = polish.colorSlot;
 
     if (!series->barDelegate())
         dropDelegates(state);
@@ -186,13 +185,14 @@ void BarsRenderer::polishSeries(QAbstractSeries *abstractSeries)
     updateLabels(state, series);
     dropDelegates(state, state.bars.size());
     state.drawn = !series->barDelegate() && series->isVisible() && !state.bars.isEmpty();
+    return {};
 }
 
 void BarsRenderer::layoutBars(SeriesState &state, QBarSeries *series, QGraphsTheme *theme)
 {
     QGraphsView *view = graph();
     const QBarSeriesPrivate *d = QBarSeriesPrivate::get(series);
-    const QRectF plot = view->plotAreaRect();
+    const QRectF plot = layout().plot;
     const bool vertical = view->orientation() == Qt::Vertical;
     const float categoryExtent = float(vertical ? plot.width() : plot.height());
     const float valueExtent = float(vertical ? plot.height() : plot.width());

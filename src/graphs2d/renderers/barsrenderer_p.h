@@ -46,7 +46,8 @@ public:
     explicit BarsRenderer(QQuickItem *parent = nullptr);
     ~BarsRenderer() override;
 
-    void polishSeries(QAbstractSeries *series) override;
+    Plotara::SeriesChanges polishSeries(QAbstractSeries *series,
+                                        const SeriesPolish &polish) override;
     void updateSeriesNodes(QAbstractSeries *series) override;
     void polishRemovedSeries(const QList<QPointer<QAbstractSeries>> &removed) override;
     void updateRemovedSeries(const QList<QPointer<QAbstractSeries>> &removed) override;

@@ -200,19 +200,18 @@ void PieRenderer::matchSlices(SeriesLayout &layout, const QList<QPieSlice *> &sl
     layout.restructured = true;
 }
 
-void PieRenderer::polishSeries(QAbstractSeries *abstractSeries)
+Plotara::SeriesChanges PieRenderer::polishSeries(QAbstractSeries *abstractSeries,
+                                                 const SeriesPolish &polish)
 {
     auto *series = qobject_cast<QPieSeries *>(abstractSeries);
     QGraphsView *view = graph();
     QGraphsTheme *theme = view ? view->theme() : nullptr;
     if (!series || !theme)
-        return;
+        return {};
     const QPieSeriesPrivate *d = QPieSeriesPrivate::get(series);
     const QList<QPieSlice *> &slices = d->slices;
 
-    if (m_colorIndex < 0)
-        m_colorIndex = view->seriesColorCount();
-    view->raiseSeriesColorCount(m_colorIndex + int(slices.size()));
+    m_colorIndex = polish.colorSlot;
 
     SeriesLayout &layout = layoutOf(series);
     matchSlices(layout, slices);
@@ -226,7 +225,7 @@ void PieRenderer::polishSeries(QAbstractSeries *abstractSeries)
             if (entry.label)
                 entry.label->setVisible(false);
         }
-        return;
+        return {};
     }
 
     const QPointF centre(width() * d->horizontalPosition, height() * d->verticalPosition);
@@ -277,6 +276,7 @@ void PieRenderer::polishSeries(QAbstractSeries *abstractSeries)
     storeLegend(series, layout);
     if (changed)
         update();
+    return {};
 }
 
 void PieRenderer::storeLegend(QPieSeries *series, const SeriesLayout &layout)

@@ -49,7 +49,8 @@ public:
     explicit PieRenderer(QQuickItem *parent = nullptr);
     ~PieRenderer() override;
 
-    void polishSeries(QAbstractSeries *series) override;
+    Plotara::SeriesChanges polishSeries(QAbstractSeries *series,
+                                        const SeriesPolish &polish) override;
     // The nodes are the renderer's own and are updated in its paint step.
     void updateSeriesNodes(QAbstractSeries *series) override;
     void forgetSeries(QAbstractSeries *series) override;

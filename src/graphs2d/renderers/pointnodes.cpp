@@ -188,10 +188,16 @@ void MarkerNode::setStyle(const MarkerStyle &style)
 {
     if (m_material.style == style)
         return;
+    // Colours live in the material; only what decides which markers hide
+    // others (opacity, size, border) rewrites the geometry.
+    const bool wasOpaque = m_material.isOpaque();
+    const bool reshaped = m_material.style.size != style.size
+            || m_material.style.borderWidth != style.borderWidth;
     m_material.style = style;
     m_material.setFlag(QSGMaterial::Blending, !m_material.isOpaque());
     markDirty(DirtyMaterial);
-    m_stale = true;
+    if (reshaped || wasOpaque != m_material.isOpaque())
+        m_stale = true;
 }
 
 void MarkerNode::setMarkers(const std::vector<MarkerInstance> &markers)

@@ -161,17 +161,6 @@ PointRenderer::SeriesRecord &PointRenderer::createRecord(QXYSeries *series)
     record->key = series;
     record->type = series->type();
     record->path.setReduced(m_reducesPaths);
-    // One colour per series, kept while the series lives.
-    auto known = m_colorIndexes.constFind(series);
-    if (known != m_colorIndexes.cend()) {
-        record->colorIndex = *known;
-    } else if (QGraphsView *view = graph()) {
-        record->colorIndex = view->seriesColorCount();
-        view->raiseSeriesColorCount(record->colorIndex + 1);
-        m_colorIndexes.insert(series, record->colorIndex);
-        connect(series, &QObject::destroyed, this,
-                [this, series] { m_colorIndexes.remove(series); });
-    }
     m_records.push_back(std::move(record));
     return *m_records.back();
 }
@@ -225,7 +214,7 @@ void PointRenderer::setReducesPaths(bool reduces)
 
 PlotMapping PointRenderer::currentMapping() const
 {
-    return PlotMapping::ofView(graph(), size());
+    return layout().mapping;
 }
 
 const QList<QPointF> &PointRenderer::drawnPoints(const SeriesRecord &record) const
@@ -237,43 +226,60 @@ const QList<QPointF> &PointRenderer::drawnPoints(const SeriesRecord &record) con
     return m_scratch;
 }
 
-void PointRenderer::polishSeries(QAbstractSeries *abstractSeries)
+Plotara::SeriesChanges PointRenderer::polishSeries(QAbstractSeries *abstractSeries,
+                                                  const SeriesPolish &polish)
 {
+    using Plotara::SeriesChange;
     auto *series = qobject_cast<QXYSeries *>(abstractSeries);
     QGraphsView *view = graph();
     if (!series || !view || !view->theme())
-        return;
+        return polish.changes;
     QXYSeriesPrivate *d = QXYSeriesPrivate::get(series);
     SeriesRecord *record = findRecord(series);
     // An emptied series draws nothing; one that never had points gets no
-    // record (and no colour) yet.
+    // record yet.
     if (d->drawnPointCount() == 0) {
         if (record)
             hideDrawing(*record);
-        return;
+        d->takeSelectionChanges();
+        return {};
     }
+    // Laid out once the renderer has a size.
     if (width() <= 0 || height() <= 0)
-        return;
+        return polish.changes;
     // From here on the series is laid out (or hidden, which drops its path):
     // what changed since the last layout is taken along.
     const QXYSeriesPrivate::PointChanges changes = d->takePointChanges();
+    const QXYSeriesPrivate::SelectionChanges selection = d->takeSelectionChanges();
     if (!record)
         record = &createRecord(series);
+    Plotara::SeriesChanges what = polish.changes;
+    if (std::exchange(record->colorIndex, polish.colorSlot) != polish.colorSlot)
+        what |= SeriesChange::Style;
     if (!series->isVisible()) {
         hideDrawing(*record);
-        return;
+        return {};
     }
-    record->shown = true;
+    // A series shown again is laid out whole.
+    if (!std::exchange(record->shown, true))
+        what = SeriesChange::All;
 
-    const PlotMapping mapping = currentMapping();
+    const PlotMapping &mapping = layout().mapping;
     m_plotArea = mapping.plot;
-    record->colors = SeriesColors::of(series, view->theme(), record->colorIndex);
+    if (what & SeriesChange::Style)
+        record->colors = SeriesColors::of(series, view->theme(), record->colorIndex);
     const QList<QPointF> &points = drawnPoints(*record);
-    layoutMarkers(*record, points, mapping);
+    // Points that stay where they were keep their markers: a new look or
+    // a new selection rewrites only what it changes.
+    if (what & (SeriesChange::Points | SeriesChange::Mapping | SeriesChange::Shape))
+        layoutMarkers(*record, points, mapping, what);
+    else
+        restyleMarkers(*record, what, selection);
     if (record->type != QAbstractSeries::SeriesType::Scatter)
         layoutLine(*record, points, mapping, changes);
     storeLegend(*record);
     update();
+    return {};
 }
 
 void PointRenderer::updateSeriesNodes(QAbstractSeries *series)
@@ -356,7 +362,7 @@ void PointRenderer::layoutLine(SeriesRecord &record, const QList<QPointF> &point
 }
 
 void PointRenderer::layoutMarkers(SeriesRecord &record, const QList<QPointF> &points,
-                                  const PlotMapping &mapping)
+                                  const PlotMapping &mapping, Plotara::SeriesChanges what)
 {
     QQmlComponent *delegate = record.series->pointDelegate();
     const MarkerKind kind = delegate ? MarkerKind::Delegate
@@ -370,21 +376,80 @@ void PointRenderer::layoutMarkers(SeriesRecord &record, const QList<QPointF> &po
         record.markerPropertiesKnown = false;
         record.markers.clear();
         record.dirty |= Dirty::Markers;
+        what = Plotara::SeriesChange::All;
     }
     switch (kind) {
     case MarkerKind::Default:
         layoutDefaultMarkers(record, points, mapping);
         break;
     case MarkerKind::Delegate:
-        layoutMarkerItems(record, points, mapping);
+        layoutMarkerItems(record, points, mapping, what);
         break;
     case MarkerKind::None:
         break;
     }
 }
 
-void PointRenderer::layoutDefaultMarkers(SeriesRecord &record, const QList<QPointF> &points,
-                                         const PlotMapping &mapping)
+void PointRenderer::restyleMarkers(SeriesRecord &record, Plotara::SeriesChanges what,
+                                   const QXYSeriesPrivate::SelectionChanges &selection)
+{
+    using Plotara::SeriesChange;
+    switch (record.markerKind) {
+    case MarkerKind::Default:
+        if (what & SeriesChange::Style)
+            restyleDefaultMarkers(record);
+        if (what & SeriesChange::Selection)
+            reselectDefaultMarkers(record, selection);
+        break;
+    case MarkerKind::Delegate: {
+        MarkerFields fields;
+        if (what & SeriesChange::Style)
+            fields |= MarkerField::Colors;
+        if (what & SeriesChange::Selection) {
+            // The listed points alone take their new state.
+            if (!selection.all && fields == MarkerFields()) {
+                for (qsizetype i : selection.indexes)
+                    writeMarkerItem(record, i, MarkerField::Selected);
+                break;
+            }
+            fields |= MarkerField::Selected;
+        }
+        for (qsizetype i = 0; i < record.markerItems.size(); ++i)
+            writeMarkerItem(record, i, fields);
+        break;
+    }
+    case MarkerKind::None:
+        break;
+    }
+}
+
+void PointRenderer::reselectDefaultMarkers(SeriesRecord &record,
+                                           const QXYSeriesPrivate::SelectionChanges &selection)
+{
+    const QXYSeriesPrivate *d = QXYSeriesPrivate::get(record.series);
+    std::vector<MarkerInstance> &markers = record.markers;
+    const auto reselect = [&](qsizetype i) {
+        if (i < 0 || i >= qsizetype(markers.size()))
+            return;
+        MarkerInstance &marker = markers[size_t(i)];
+        const bool selected = d->selectedPoints.contains(i);
+        if (marker.selected == selected)
+            return;
+        marker.selected = selected;
+        record.changedSelection.push_back(i);
+    };
+    if (selection.all) {
+        for (qsizetype i = 0; i < qsizetype(markers.size()); ++i)
+            reselect(i);
+    } else {
+        for (qsizetype i : selection.indexes)
+            reselect(i);
+    }
+    if (!record.changedSelection.empty())
+        record.dirty |= Dirty::MarkerSelection;
+}
+
+void PointRenderer::restyleDefaultMarkers(SeriesRecord &record)
 {
     const SeriesColors &colors = record.colors;
     // As a Rectangle draws its border: a whole number of pixels, none below
@@ -400,6 +465,12 @@ void PointRenderer::layoutDefaultMarkers(SeriesRecord &record, const QList<QPoin
         record.markerStyle = style;
         record.dirty |= Dirty::MarkerStyle;
     }
+}
+
+void PointRenderer::layoutDefaultMarkers(SeriesRecord &record, const QList<QPointF> &points,
+                                         const PlotMapping &mapping)
+{
+    restyleDefaultMarkers(record);
 
     const QXYSeriesPrivate *d = QXYSeriesPrivate::get(record.series);
     const bool anySelected = !d->selectedPoints.isEmpty();
@@ -462,10 +533,11 @@ QQuickItem *createMarkerItem(QQmlComponent *component, QQuickItem *parent)
 } // namespace
 
 void PointRenderer::layoutMarkerItems(SeriesRecord &record, const QList<QPointF> &points,
-                                      const PlotMapping &mapping)
+                                      const PlotMapping &mapping, Plotara::SeriesChanges what)
 {
     const qsizetype count = points.size();
     QList<QPointer<QQuickItem>> &items = record.markerItems;
+    const qsizetype made = qMin(items.size(), count);
     while (items.size() > count) {
         if (QQuickItem *item = items.takeLast()) {
             item->setVisible(false);
@@ -488,27 +560,46 @@ void PointRenderer::layoutMarkerItems(SeriesRecord &record, const QList<QPointF>
         record.markerPropertiesKnown = true;
     }
 
-    const QXYSeries *series = record.series;
-    const SeriesColors &colors = record.colors;
+    // Items made now take everything; the others what changed.
+    MarkerFields fields = MarkerField::Values | MarkerField::Position;
+    if (what & (Plotara::SeriesChange::Style | Plotara::SeriesChange::Shape))
+        fields |= MarkerField::Colors;
+    if (what & (Plotara::SeriesChange::Selection | Plotara::SeriesChange::Shape
+                | Plotara::SeriesChange::Points))
+        fields |= MarkerField::Selected;
     record.markerRects.resize(items.size());
     for (qsizetype i = 0; i < items.size(); ++i) {
-        QQuickItem *item = items.at(i);
-        if (!item)
-            continue;
         const QPointF value = points.at(i);
-        const auto set = [&](Property property, const QVariant &v) {
-            const int index = record.markerProperties[property];
-            if (index >= 0)
-                item->metaObject()->property(index).write(item, v);
-        };
-        set(Selected, series->isPointSelected(i));
+        writeMarkerItem(record, i, i < made ? fields : MarkerFields(MarkerField::All), value,
+                        mapping.map(value));
+    }
+}
+
+void PointRenderer::writeMarkerItem(SeriesRecord &record, qsizetype i, MarkerFields fields,
+                                    QPointF value, QPointF pixel)
+{
+    QQuickItem *item = record.markerItems.value(i);
+    if (!item)
+        return;
+    const auto set = [&](Property property, const QVariant &v) {
+        const int index = record.markerProperties[property];
+        if (index >= 0)
+            item->metaObject()->property(index).write(item, v);
+    };
+    if (fields & MarkerField::Selected)
+        set(Selected, QXYSeriesPrivate::get(record.series)->selectedPoints.contains(i));
+    if (fields & MarkerField::Colors) {
+        const SeriesColors &colors = record.colors;
         set(Color, colors.color);
         set(BorderColor, colors.border);
         set(BorderWidth, colors.borderWidth);
         set(SelectedColor, colors.selected);
+    }
+    if (fields & MarkerField::Values) {
         set(ValueX, value.x());
         set(ValueY, value.y());
-        const QPointF pixel = mapping.map(value);
+    }
+    if (fields & MarkerField::Position) {
         item->setPosition(QPointF(pixel.x() - item->width() / 2, pixel.y() - item->height() / 2));
         item->setVisible(true);
         record.markerRects[i] = QRectF(item->position(), item->size());
@@ -876,7 +967,7 @@ QSGNode *PointRenderer::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *d
             node->setLeavesOutHidden(m_leavesOutHiddenMarkers && singleSampled);
             if (created || dirty.testFlag(Dirty::MarkerStyle))
                 node->setStyle(record.markerStyle);
-            if (created || (dirty & (Dirty::Markers | Dirty::MarkerStyle)))
+            if (created || dirty.testFlag(Dirty::Markers))
                 node->setMarkers(record.markers);
             else if (dirty.testFlag(Dirty::MarkerSelection))
                 node->setSelected(record.markers, record.changedSelection);

@@ -47,7 +47,8 @@ public:
     explicit PointRenderer(QQuickItem *parent = nullptr);
     ~PointRenderer() override;
 
-    void polishSeries(QAbstractSeries *series) override;
+    Plotara::SeriesChanges polishSeries(QAbstractSeries *series,
+                                        const SeriesPolish &polish) override;
     // The nodes are the renderer's own and follow in its paint step.
     void updateSeriesNodes(QAbstractSeries *series) override;
     void forgetSeries(QAbstractSeries *series) override;
@@ -93,12 +94,36 @@ private:
 
     void layoutLine(SeriesRecord &record, const QList<QPointF> &points,
                     const PlotMapping &mapping, const QXYSeriesPrivate::PointChanges &changes);
+    // What of a delegate marker item to write.
+    enum class MarkerField : quint8 {
+        Selected = 1 << 0,
+        Colors = 1 << 1,
+        Values = 1 << 2,
+        Position = 1 << 3,
+        All = 0xf,
+    };
+    Q_DECLARE_FLAGS(MarkerFields, MarkerField)
+    friend constexpr MarkerFields operator|(MarkerField a, MarkerField b)
+    {
+        return MarkerFields(a) | b;
+    }
+
+    // Places every marker (what says what else changed).
     void layoutMarkers(SeriesRecord &record, const QList<QPointF> &points,
-                       const PlotMapping &mapping);
+                       const PlotMapping &mapping, Plotara::SeriesChanges what);
     void layoutDefaultMarkers(SeriesRecord &record, const QList<QPointF> &points,
                               const PlotMapping &mapping);
     void layoutMarkerItems(SeriesRecord &record, const QList<QPointF> &points,
-                           const PlotMapping &mapping);
+                           const PlotMapping &mapping, Plotara::SeriesChanges what);
+    void writeMarkerItem(SeriesRecord &record, qsizetype i, MarkerFields fields,
+                         QPointF value = QPointF(), QPointF pixel = QPointF());
+    // Markers that stay in place: a new look, or a new selection of the
+    // listed points.
+    void restyleMarkers(SeriesRecord &record, Plotara::SeriesChanges what,
+                        const QXYSeriesPrivate::SelectionChanges &selection);
+    void restyleDefaultMarkers(SeriesRecord &record);
+    void reselectDefaultMarkers(SeriesRecord &record,
+                                const QXYSeriesPrivate::SelectionChanges &selection);
     void deleteMarkerItems(SeriesRecord &record);
     void storeLegend(SeriesRecord &record);
 
@@ -116,8 +141,6 @@ private:
                    std::vector<Hover> &hovers) const;
 
     std::vector<std::unique_ptr<SeriesRecord>> m_records;
-    // Colours stay with a series that leaves the view and comes back.
-    QHash<const QXYSeries *, int> m_colorIndexes;
     // Nodes of series that went away, deleted in the next paint step.
     std::vector<QSGNode *> m_retiredNodes;
     QSGClipNode *m_clipNode = nullptr;

@@ -1,6 +1,7 @@
 #include "seriesrenderer_p.h"
 
 #include <qgraphsview.h>
+#include <qgraphsview_p.h>
 
 SeriesRenderer::SeriesRenderer(QQuickItem *parent)
     : QQuickItem(parent)
@@ -13,6 +14,13 @@ SeriesRenderer::~SeriesRenderer() = default;
 QGraphsView *SeriesRenderer::graph() const
 {
     return qobject_cast<QGraphsView *>(parentItem());
+}
+
+const PlotLayout &SeriesRenderer::layout() const
+{
+    static const PlotLayout none;
+    const QGraphsView *view = graph();
+    return view ? QGraphsViewPrivate::get(view)->layout : none;
 }
 
 void SeriesRenderer::polishRemovedSeries(const QList<QPointer<QAbstractSeries>> &removed)

@@ -3,7 +3,9 @@
 
 #include <qabstractaxis.h>
 #include <qabstractseries.h>
+#include <qbarseries.h>
 #include <qgraphstheme.h>
+#include <qpieseries.h>
 #include <arearenderer_p.h>
 #include <axisrenderer_p.h>
 #include <barsrenderer_p.h>
@@ -49,6 +51,69 @@ void QGraphsViewPrivate::schedulePolishAndUpdate()
         return;
     q->polish();
     q->update();
+}
+
+void QGraphsViewPrivate::seriesChanged(QAbstractSeries *series)
+{
+    Q_UNUSED(series);
+    schedulePolishAndUpdate();
+}
+
+void QGraphsViewPrivate::raise(Changes change)
+{
+    const bool idle = !changes;
+    changes |= change;
+    if (idle)
+        schedulePolishAndUpdate();
+}
+
+void QGraphsViewPrivate::layOutPlot()
+{
+    Q_Q(QGraphsView);
+    const PlotMapping mapping = PlotMapping::ofView(q, q->size());
+    layout.plot = mapping.plot;
+    layout.mapping = mapping;
+}
+
+int QGraphsViewPrivate::colorSlotCount(const QAbstractSeries *series)
+{
+    if (auto *bars = qobject_cast<const QBarSeries *>(series))
+        return int(bars->count());
+    if (auto *pie = qobject_cast<const QPieSeries *>(series))
+        return int(pie->count());
+    return 1;
+}
+
+void QGraphsViewPrivate::assignColorSlots()
+{
+    // Slots go to the series in list order, so that colours do not depend
+    // on when a series first has something to draw. A series keeps its
+    // slots; bar and pie series share one base each, whose end rises with
+    // the sets or slices they show.
+    for (SeriesEntry &entry : seriesList) {
+        QAbstractSeries *series = entry.series;
+        if (!series)
+            continue;
+        if (entry.kind == RendererKind::Bars || entry.kind == RendererKind::Pie) {
+            const int count = colorSlotCount(series);
+            int &base = entry.kind == RendererKind::Bars ? barColorBase : pieColorBase;
+            if (base < 0 && count > 0)
+                base = seriesColorCount;
+            entry.colorSlot = qMax(base, 0);
+            if (base >= 0)
+                seriesColorCount = qMax(seriesColorCount, base + count);
+            continue;
+        }
+        if (entry.colorSlot >= 0)
+            continue;
+        auto known = colorSlots.constFind(series);
+        if (known == colorSlots.cend()) {
+            known = colorSlots.insert(series, seriesColorCount++);
+            QObject::connect(series, &QObject::destroyed, &slotWatcher,
+                             [this, series] { colorSlots.remove(series); });
+        }
+        entry.colorSlot = *known;
+    }
 }
 
 namespace {
@@ -138,6 +203,12 @@ void QGraphsViewPrivate::takeSeries(QAbstractSeries *series)
         seriesList.removeAt(i);
     }
     QObject::disconnect(series, nullptr, q, nullptr);
+    // Only the address may be used: the series may be inside its destructor.
+    QAbstractSeriesPrivate::get(series)->observer = nullptr;
+    for (SeriesRenderer *renderer : renderers) {
+        if (renderer)
+            renderer->forgetSeries(series);
+    }
     series->setGraph(nullptr);
     if (wasBarSeries)
         removedBarSeries.append(series);
@@ -250,7 +321,8 @@ void QGraphsViewPrivate::useTheme(QGraphsTheme *newTheme)
         theme = defaultTheme.get();
         defaultTheme->resetColorTheme();
     }
-    QObject::connect(theme, &QGraphsTheme::update, q, [this] { schedulePolishAndUpdate(); });
+    QObject::connect(theme, &QGraphsTheme::update, q, [this] { raise(Change::Theme); });
+    raise(Change::Theme);
 }
 
 QList<QObject *> QGraphsViewPrivate::seriesObjects() const
@@ -414,6 +486,7 @@ void QGraphsView::insertSeries(qsizetype index, QObject *object)
         previous->removeSeries(series);
 
     series->setGraph(this);
+    d->ensureSeriesRenderer(series->type());
     const qsizetype position = d->indexOfSeries(series);
     if (position >= 0) {
         if (position != index) {
@@ -423,6 +496,10 @@ void QGraphsView::insertSeries(qsizetype index, QObject *object)
     } else {
         d->seriesList.insert(index, { series, QGraphsViewPrivate::rendererKind(series->type()) });
         d->connectSeries(series);
+        // The view watches the series and lays all of it out first.
+        QAbstractSeriesPrivate *seriesPrivate = QAbstractSeriesPrivate::get(series);
+        seriesPrivate->observer = d;
+        seriesPrivate->raise(Plotara::SeriesChange::All);
     }
     d->schedulePolishAndUpdate();
 }
@@ -697,9 +774,25 @@ void QGraphsView::updatePolish()
         d->backgroundRectangle = nullptr;
     }
 
+    // What every renderer reads: the plot area, the mapping and the colour
+    // slots, laid out once here.
+    const PlotMapping previousMapping = d->layout.mapping;
+    d->layOutPlot();
+    d->assignColorSlots();
+    Plotara::SeriesChanges viewChanges;
+    if (d->layout.mapping != previousMapping)
+        viewChanges |= Plotara::SeriesChange::Mapping;
+    if (std::exchange(d->changes, {}).testFlag(QGraphsViewPrivate::Change::Theme))
+        viewChanges |= Plotara::SeriesChange::Style;
+    // Without a theme nothing is laid out, and the changes wait for it.
     for (const QGraphsViewPrivate::SeriesEntry &entry : std::as_const(d->seriesList)) {
-        if (SeriesRenderer *renderer = d->seriesRenderer(entry.kind); renderer && entry.series)
-            renderer->polishSeries(entry.series);
+        SeriesRenderer *renderer = d->seriesRenderer(entry.kind);
+        if (!renderer || !entry.series || !d->theme)
+            continue;
+        QAbstractSeriesPrivate *series = QAbstractSeriesPrivate::get(entry.series);
+        const SeriesPolish polish{ series->takeChanges() | viewChanges, entry.colorSlot };
+        // What the renderer could not lay out yet stays for the next polish.
+        series->changes |= renderer->polishSeries(entry.series, polish);
     }
     if (SeriesRenderer *bars = d->seriesRenderer(QGraphsViewPrivate::RendererKind::Bars))
         bars->polishRemovedSeries(d->removedBarSeries);
