@@ -1,5 +1,7 @@
 #include "arearenderer_p.h"
 
+#include <seriespalette_p.h>
+
 #include <plotarachange_p.h>
 #include <pointnodes_p.h>
 #include <qareaseries.h>
@@ -24,12 +26,6 @@
 using Point2D = QSGGeometry::Point2D;
 
 namespace {
-
-QColor colorAt(const QList<QColor> &colors, int index)
-{
-    // A theme may have been given an empty list.
-    return colors.isEmpty() ? QColor(Qt::transparent) : colors.at(index % colors.size());
-}
 
 bool isFinite(QPointF point)
 {
@@ -361,19 +357,11 @@ Plotara::SeriesChanges AreaRenderer::polishSeries(QAbstractSeries *abstractSerie
     record->colorIndex = polish.colorSlot;
 
     const QAreaSeriesPrivate *d = QAreaSeriesPrivate::get(series);
-    QColor fill = d->color.alpha() != 0 ? d->color
-                                        : colorAt(theme->seriesColors(), record->colorIndex);
-    QColor border = d->borderColor.alpha() != 0
-            ? d->borderColor
-            : colorAt(theme->borderColors(), record->colorIndex);
-    if (d->selected) {
-        fill = d->selectedColor.alpha() != 0 ? d->selectedColor : fill.lighter(150);
-        border = d->selectedBorderColor.alpha() != 0 ? d->selectedBorderColor
-                                                     : border.lighter(150);
-    }
-    if (Plotara::assignIfChanged(record->fillColor, fill))
+    const SeriesPalette::FillColors colors =
+            SeriesPalette::areaColors(series, theme, record->colorIndex);
+    if (Plotara::assignIfChanged(record->fillColor, colors.fill))
         record->dirty |= Dirty::FillColor;
-    if (Plotara::assignIfChanged(record->borderColor, border))
+    if (Plotara::assignIfChanged(record->borderColor, colors.border))
         record->dirty |= Dirty::BorderColor;
 
     // -1 stands for the theme's width; other negative widths draw no border.
@@ -396,7 +384,6 @@ Plotara::SeriesChanges AreaRenderer::polishSeries(QAbstractSeries *abstractSerie
     }
     if (shown)
         layoutArea(*record, mapping);
-    storeLegend(*record);
     if (record->dirty != DirtyFlags())
         update();
     return {};
@@ -471,15 +458,6 @@ void AreaRenderer::layoutArea(Record &record, const PlotMapping &mapping)
         }
     }
     record.dirty |= Dirty::Fill | Dirty::Border;
-}
-
-void AreaRenderer::storeLegend(Record &record)
-{
-    // Announced only when the entry changed.
-    const QLegendData entry{ record.fillColor, record.borderColor, record.series->name() };
-    const QList<QLegendData> current = record.series->legendData();
-    if (current.size() != 1 || current.front() != entry)
-        record.series->storeLegendData({ entry });
 }
 
 void AreaRenderer::updateSeriesNodes(QAbstractSeries *series)

@@ -77,7 +77,6 @@ private:
     // points or more and no lower series or one of two points or more.
     static bool isDrawable(const QAreaSeries *series);
     void layoutArea(Record &record, const PlotMapping &mapping);
-    void storeLegend(Record &record);
 
     std::vector<std::unique_ptr<Record>> m_records;
     QRectF m_plotArea;

@@ -1,5 +1,7 @@
 #include "barsrenderer_p.h"
 
+#include <seriespalette_p.h>
+
 #include <axisrenderer_p.h>
 #include <qbarseries.h>
 #include <qbarseries_p.h>
@@ -22,17 +24,6 @@ namespace {
 
 // Values this close to 0 get no label.
 constexpr qreal HiddenLabelValue = 1e-5;
-
-// The colour of set k from a list: the set's own colour unless it is
-// fully transparent, else the list's entry for the set's slot.
-QColor pickColor(const QColor &own, const QList<QColor> &list, int slot)
-{
-    if (own.alpha() != 0)
-        return own;
-    if (list.isEmpty())
-        return QColor(Qt::black);
-    return list.at(slot % list.size());
-}
 
 QColor withOpacity(QColor color, qreal opacity)
 {
@@ -165,7 +156,6 @@ Plotara::SeriesChanges BarsRenderer::polishSeries(QAbstractSeries *abstractSerie
     if (sets.isEmpty()) {
         dropDelegates(state);
         dropLabels(state);
-        series->clearLegendData();
         state.hits.clear();
         if (!state.bars.isEmpty()) {
             state.bars.clear();
@@ -241,7 +231,6 @@ void BarsRenderer::layoutBars(SeriesState &state, QBarSeries *series, QGraphsThe
         state.dirtyAll = true;
     }
     state.hits.clear();
-    m_legend.clear();
     const bool hitTested = (series->isSelectable() || series->isHoverable()) && series->isVisible();
     const QList<QColor> fills = d->seriesColors.isEmpty() ? theme->seriesColors() : d->seriesColors;
     const QList<QColor> borders =
@@ -264,14 +253,12 @@ void BarsRenderer::layoutBars(SeriesState &state, QBarSeries *series, QGraphsThe
             state.hits.append({ set, bar, s->values.size() });
 
         const int slotIndex = m_colorBase + k;
-        const QColor fill = pickColor(s->color, fills, slotIndex);
-        const QColor border = pickColor(s->borderColor, borders, slotIndex);
+        const auto [fill, border] = SeriesPalette::barSetColors(set, fills, borders, slotIndex);
         const float borderWidth = qFuzzyCompare(s->borderWidth, qreal(-1))
                 ? float(theme->borderWidth())
                 : float(s->borderWidth);
         const QColor selected =
                 s->selectedColor.alpha() != 0 ? s->selectedColor : theme->singleHighlightColor();
-        m_legend.append({ fill, border, s->label });
         const QColor drawnFill = withOpacity(fill, opacity);
         const QColor drawnBorder = withOpacity(border, opacity);
 
@@ -304,15 +291,6 @@ void BarsRenderer::layoutBars(SeriesState &state, QBarSeries *series, QGraphsThe
             groupOffset += BarGap + thickness;
         ++k;
     }
-    updateLegend(series);
-}
-
-void BarsRenderer::updateLegend(QBarSeries *series)
-{
-    // Stored only when it changed, as a copy of its own: the scratch list
-    // keeps its memory for the next polish.
-    if (series->legendData() != m_legend)
-        series->storeLegendData(QList<QLegendData>(m_legend.cbegin(), m_legend.cend()));
 }
 
 void BarsRenderer::updateDelegates(SeriesState &state, QBarSeries *series)

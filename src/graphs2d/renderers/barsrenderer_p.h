@@ -113,7 +113,6 @@ private:
     SeriesState &ensureState(QBarSeries *series);
 
     void layoutBars(SeriesState &state, QBarSeries *series, QGraphsTheme *theme);
-    void updateLegend(QBarSeries *series);
     void updateDelegates(SeriesState &state, QBarSeries *series);
     void updateLabels(SeriesState &state, QBarSeries *series);
     void dropDelegates(SeriesState &state, qsizetype keep = 0);
@@ -133,7 +132,6 @@ private:
     // Scratch space of the layout, kept between polishes.
     QList<float> m_accumulated;
     QList<float> m_totals;
-    QList<QLegendData> m_legend;
 };
 
 #endif // BARSRENDERER_P_H

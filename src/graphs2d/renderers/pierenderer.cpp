@@ -1,5 +1,7 @@
 #include "pierenderer_p.h"
 
+#include <seriespalette_p.h>
+
 #include <coveragenode_p.h>
 #include <plotarachange_p.h>
 #include <qgraphstheme.h>
@@ -65,12 +67,6 @@ int segmentsPerTurn(qreal radius)
 int arcSegments(qreal span, qreal radius)
 {
     return qMax(1, int(std::ceil(std::abs(span) / 360 * segmentsPerTurn(radius))));
-}
-
-QColor colorAt(const QList<QColor> &colors, qsizetype index)
-{
-    // A theme may have been given an empty list.
-    return colors.isEmpty() ? QColor(Qt::transparent) : colors.at(index % colors.size());
 }
 
 // The rows of an arc around centre: one per segment end.
@@ -260,12 +256,11 @@ Plotara::SeriesChanges PieRenderer::polishSeries(QAbstractSeries *abstractSeries
         const qreal borderWidth = slice->borderWidth > 0 ? slice->borderWidth : themeBorderWidth;
         if (assignIfChanged(entry.borderWidth, borderWidth))
             changes |= Change::Shape;
-        const QColor fill = slice->color.isValid() ? slice->color : colorAt(fillColors, i);
-        if (assignIfChanged(entry.fillColor, fill))
+        const SeriesPalette::FillColors colors =
+                SeriesPalette::sliceColors(slices.at(i), fillColors, borderColors, i);
+        if (assignIfChanged(entry.fillColor, colors.fill))
             changes |= Change::FillColor;
-        const QColor border = slice->borderColor.isValid() ? slice->borderColor
-                                                           : colorAt(borderColors, i);
-        if (assignIfChanged(entry.borderColor, border))
+        if (assignIfChanged(entry.borderColor, colors.border))
             changes |= Change::BorderColor;
         placeLabel(entry, slices.at(i), outerRadius, innerRadius);
 
@@ -273,31 +268,9 @@ Plotara::SeriesChanges PieRenderer::polishSeries(QAbstractSeries *abstractSeries
         changed = changed || entry.changes != Changes();
     }
 
-    storeLegend(series, layout);
     if (changed)
         update();
     return {};
-}
-
-void PieRenderer::storeLegend(QPieSeries *series, const SeriesLayout &layout)
-{
-    // Announced only when an entry changed.
-    const QList<QLegendData> current = series->legendData();
-    const auto entryOf = [](const SliceLayout &slice) {
-        return QLegendData{ slice.fillColor, slice.borderColor, slice.slice->label() };
-    };
-    const auto sameEntry = [&](const QLegendData &entry, const SliceLayout &slice) {
-        return entry == entryOf(slice);
-    };
-    const bool same = std::equal(current.begin(), current.end(), layout.slices.begin(),
-                                 layout.slices.end(), sameEntry);
-    if (same)
-        return;
-    QList<QLegendData> legend;
-    legend.reserve(qsizetype(layout.slices.size()));
-    for (const SliceLayout &slice : layout.slices)
-        legend.append(entryOf(slice));
-    series->storeLegendData(legend);
 }
 
 void PieRenderer::placeLabel(SliceLayout &entry, const QPieSlice *slice, qreal outerRadius,

@@ -104,7 +104,6 @@ private:
     void matchSlices(SeriesLayout &layout, const QList<QPieSlice *> &slices);
     void placeLabel(SliceLayout &layout, const QPieSlice *slice, qreal outerRadius,
                     qreal innerRadius);
-    static void storeLegend(QPieSeries *series, const SeriesLayout &layout);
 
     static void writeFill(CoverageNode *node, const SeriesLayout &series,
                           const SliceLayout &slice);

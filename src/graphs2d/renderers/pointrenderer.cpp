@@ -1,5 +1,7 @@
 #include "pointrenderer_p.h"
 
+#include <seriespalette_p.h>
+
 #include <axisrenderer_p.h>
 #include <linepath_p.h>
 #include <linestroke_p.h>
@@ -53,33 +55,6 @@ constexpr const char *MarkerPropertyNames[] = {
 enum Property { Selected, Color, BorderColor, BorderWidth, SelectedColor, ValueX, ValueY };
 constexpr int PropertyCount = 7;
 
-QColor colorAt(const QList<QColor> &colors, int index, const QColor &fallback)
-{
-    return colors.isEmpty() ? fallback : colors.at(index % colors.size());
-}
-
-// The colours the theme and the series give a series' line and markers.
-struct SeriesColors
-{
-    QColor color;
-    QColor border;
-    QColor selected;
-    qreal borderWidth;
-
-    static SeriesColors of(const QXYSeries *series, const QGraphsTheme *theme, int colorIndex)
-    {
-        SeriesColors colors;
-        colors.color = series->color().alpha() != 0
-                ? series->color()
-                : colorAt(theme->seriesColors(), colorIndex, QColor(Qt::black));
-        colors.border = colorAt(theme->borderColors(), colorIndex, colors.color);
-        colors.selected = series->selectedColor().alpha() != 0 ? series->selectedColor()
-                                                                : theme->singleHighlightColor();
-        colors.borderWidth = theme->borderWidth();
-        return colors;
-    }
-};
-
 } // namespace
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(DirtyFlags)
@@ -107,7 +82,7 @@ struct PointRenderer::SeriesRecord
     int markerProperties[PropertyCount] = {};
     bool markerPropertiesKnown = false;
 
-    SeriesColors colors;
+    SeriesPalette::XYColors colors;
     QColor lineColor;
     LineStyle lineStyle;
     LinePath path;
@@ -267,7 +242,7 @@ Plotara::SeriesChanges PointRenderer::polishSeries(QAbstractSeries *abstractSeri
     const PlotMapping &mapping = layout().mapping;
     m_plotArea = mapping.plot;
     if (what & SeriesChange::Style)
-        record->colors = SeriesColors::of(series, view->theme(), record->colorIndex);
+        record->colors = SeriesPalette::xyColors(series, view->theme(), record->colorIndex);
     const QList<QPointF> &points = drawnPoints(*record);
     // Points that stay where they were keep their markers: a new look or
     // a new selection rewrites only what it changes.
@@ -277,7 +252,6 @@ Plotara::SeriesChanges PointRenderer::polishSeries(QAbstractSeries *abstractSeri
         restyleMarkers(*record, what, selection);
     if (record->type != QAbstractSeries::SeriesType::Scatter)
         layoutLine(*record, points, mapping, changes);
-    storeLegend(*record);
     update();
     return {};
 }
@@ -451,7 +425,7 @@ void PointRenderer::reselectDefaultMarkers(SeriesRecord &record,
 
 void PointRenderer::restyleDefaultMarkers(SeriesRecord &record)
 {
-    const SeriesColors &colors = record.colors;
+    const SeriesPalette::XYColors &colors = record.colors;
     // As a Rectangle draws its border: a whole number of pixels, none below
     // one pixel or in a transparent colour, at most half the side.
     // (A NaN or infinite width converts to no border or the most.)
@@ -589,7 +563,7 @@ void PointRenderer::writeMarkerItem(SeriesRecord &record, qsizetype i, MarkerFie
     if (fields & MarkerField::Selected)
         set(Selected, QXYSeriesPrivate::get(record.series)->selectedPoints.contains(i));
     if (fields & MarkerField::Colors) {
-        const SeriesColors &colors = record.colors;
+        const SeriesPalette::XYColors &colors = record.colors;
         set(Color, colors.color);
         set(BorderColor, colors.border);
         set(BorderWidth, colors.borderWidth);
@@ -616,19 +590,6 @@ void PointRenderer::deleteMarkerItems(SeriesRecord &record)
     }
     record.markerItems.clear();
     record.markerRects.clear();
-}
-
-void PointRenderer::storeLegend(SeriesRecord &record)
-{
-    QXYSeries *series = record.series;
-    // A scatter series names its own colour, transparent when the theme's
-    // is in use; a line names the colour it is stroked with.
-    const QColor color = record.type == QAbstractSeries::SeriesType::Scatter ? series->color()
-                                                                             : record.lineColor;
-    const QList<QLegendData> legend{ { color, color, series->name() } };
-    // Only a change is announced.
-    if (series->legendData() != legend)
-        series->storeLegendData(legend);
 }
 
 bool PointRenderer::hasRecord(const QXYSeries *series) const

@@ -125,7 +125,6 @@ private:
     void reselectDefaultMarkers(SeriesRecord &record,
                                 const QXYSeriesPrivate::SelectionChanges &selection);
     void deleteMarkerItems(SeriesRecord &record);
-    void storeLegend(SeriesRecord &record);
 
     // Calls hit(index, rectangle) for each point's hit rectangle, in point
     // order, with the series' points as they are now.

@@ -76,6 +76,7 @@ public:
     ~QXYSeriesPrivate() override;
 
     static QXYSeriesPrivate *get(QXYSeries *series) { return series->d_func(); }
+    static const QXYSeriesPrivate *get(const QXYSeries *series) { return series->d_func(); }
 
     // The transition that animates edits, as the object that owns it and its
     // interface; the object is not owned and may go away at any time.

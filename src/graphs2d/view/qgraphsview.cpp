@@ -11,6 +11,7 @@
 #include <barsrenderer_p.h>
 #include <pierenderer_p.h>
 #include <pointrenderer_p.h>
+#include <seriespalette_p.h>
 #include <seriesrenderer_p.h>
 
 #include <QtCore/qtimer.h>
@@ -82,6 +83,20 @@ int QGraphsViewPrivate::colorSlotCount(const QAbstractSeries *series)
     if (auto *pie = qobject_cast<const QPieSeries *>(series))
         return int(pie->count());
     return 1;
+}
+
+void QGraphsViewPrivate::storeLegend(const SeriesEntry &entry)
+{
+    QAbstractSeries *series = entry.series;
+    const std::optional<QList<QLegendData>> legend =
+            SeriesPalette::legendOf(series, theme, entry.colorSlot);
+    // Only a change is announced.
+    if (!legend || *legend == series->legendData())
+        return;
+    if (legend->isEmpty())
+        series->clearLegendData();
+    else
+        series->storeLegendData(*legend);
 }
 
 void QGraphsViewPrivate::assignColorSlots()
@@ -793,6 +808,8 @@ void QGraphsView::updatePolish()
         const SeriesPolish polish{ series->takeChanges() | viewChanges, entry.colorSlot };
         // What the renderer could not lay out yet stays for the next polish.
         series->changes |= renderer->polishSeries(entry.series, polish);
+        if (polish.changes)
+            d->storeLegend(entry);
     }
     if (SeriesRenderer *bars = d->seriesRenderer(QGraphsViewPrivate::RendererKind::Bars))
         bars->polishRemovedSeries(d->removedBarSeries);

@@ -71,6 +71,8 @@ public:
     // The steps of the polish that the renderers read.
     void layOutPlot();
     void assignColorSlots();
+    // Stores the series' legend entries when they changed.
+    void storeLegend(const SeriesEntry &entry);
     // The colour slots a series takes: one per set or slice with values for
     // bar and pie series, one for the others.
     static int colorSlotCount(const QAbstractSeries *series);
