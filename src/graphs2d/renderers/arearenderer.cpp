@@ -228,13 +228,9 @@ private:
 
 } // namespace
 
-struct AreaRenderer::Record
+struct AreaRenderer::Record : SeriesRecordBase<QAreaSeries>
 {
-    QPointer<QAreaSeries> series;
-    // Kept apart from the series: it may be inside its destructor.
-    const QObject *key = nullptr;
     int colorIndex = -1;
-    bool hovering = false;
     // Whether the last layout drew the area.
     bool shown = false;
 
@@ -315,11 +311,7 @@ AreaRenderer::~AreaRenderer() = default;
 
 AreaRenderer::Record *AreaRenderer::findRecord(const QAreaSeries *series) const
 {
-    for (const std::unique_ptr<Record> &record : m_records) {
-        if (record->key == series)
-            return record.get();
-    }
-    return nullptr;
+    return m_records.find(series);
 }
 
 bool AreaRenderer::isDrawable(const QAreaSeries *series)
@@ -348,12 +340,8 @@ Plotara::SeriesChanges AreaRenderer::polishSeries(QAbstractSeries *abstractSerie
         }
         return {};
     }
-    if (!record) {
-        m_records.push_back(std::make_unique<Record>());
-        record = m_records.back().get();
-        record->series = series;
-        record->key = series;
-    }
+    if (!record)
+        record = &m_records.ensure(series);
     record->colorIndex = polish.colorSlot;
 
     const QAreaSeriesPrivate *d = QAreaSeriesPrivate::get(series);
@@ -460,23 +448,14 @@ void AreaRenderer::layoutArea(Record &record, const PlotMapping &mapping)
     record.dirty |= Dirty::Fill | Dirty::Border;
 }
 
-void AreaRenderer::updateSeriesNodes(QAbstractSeries *series)
-{
-    Q_UNUSED(series);
-}
-
 void AreaRenderer::forgetSeries(QAbstractSeries *series)
 {
-    const QObject *key = series;
-    const auto found = std::find_if(m_records.begin(), m_records.end(),
-                                    [key](const std::unique_ptr<Record> &record) {
-                                        return record->key == key;
-                                    });
-    if (found == m_records.end())
+    const qsizetype position = m_records.erase(series);
+    if (position < 0)
         return;
     // The nodes go by position: the later areas take new ones.
-    for (auto later = m_records.erase(found); later != m_records.end(); ++later)
-        (*later)->dirty = Dirty::All;
+    for (size_t later = size_t(position); later < m_records.size(); ++later)
+        m_records[later].dirty = Dirty::All;
     update();
 }
 
@@ -541,25 +520,20 @@ bool AreaRenderer::handleHoverMove(QHoverEvent *event)
 {
     const QPointF position = event->position();
     const PlotMapping &mapping = layout().mapping;
+    HoverSignals hovers;
     bool used = false;
     for (const std::unique_ptr<Record> &record : m_records) {
         QAreaSeries *series = record->series;
         if (!series || !series->isHoverable())
             continue;
         if (series->isVisible() && contains(series, position.toPoint())) {
-            const QPointF value(mapping.unmapX(position.x()), mapping.unmapY(position.y()));
-            if (!record->hovering) {
-                record->hovering = true;
-                emit series->hoverEnter(series->name(), position, value);
-            }
-            emit series->hover(series->name(), position, value);
+            hovers.hit(*record, QPointF(mapping.unmapX(position.x()), mapping.unmapY(position.y())));
             used = true;
-        } else if (record->hovering) {
-            record->hovering = false;
-            emit series->hoverExit(series->name(), position);
-            used = true;
+        } else {
+            used = hovers.miss(*record) || used;
         }
     }
+    hovers.emitAll(position);
     return used;
 }
 
@@ -577,7 +551,7 @@ QSGNode *AreaRenderer::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *da
     const size_t before = root->areas.size();
     root->resize(m_records.size());
     for (size_t i = 0; i < m_records.size(); ++i) {
-        Record &record = *m_records[i];
+        Record &record = m_records[i];
         DirtyFlags dirty = std::exchange(record.dirty, DirtyFlags());
         if (i >= before)
             dirty = Dirty::All;

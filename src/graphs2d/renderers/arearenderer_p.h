@@ -8,6 +8,7 @@
 // This file is not part of the Plotara API. It exists for the implementation
 // of the library and may change from version to version without notice.
 
+#include <seriesrecords_p.h>
 #include <seriesrenderer_p.h>
 #include <linepath_p.h>
 #include <linestroke_p.h>
@@ -42,8 +43,6 @@ public:
 
     Plotara::SeriesChanges polishSeries(QAbstractSeries *series,
                                         const SeriesPolish &polish) override;
-    // The nodes are the renderer's own and follow in its paint step.
-    void updateSeriesNodes(QAbstractSeries *series) override;
     void forgetSeries(QAbstractSeries *series) override;
 
     bool handleMousePress(QMouseEvent *event) override;
@@ -78,7 +77,7 @@ private:
     static bool isDrawable(const QAreaSeries *series);
     void layoutArea(Record &record, const PlotMapping &mapping);
 
-    std::vector<std::unique_ptr<Record>> m_records;
+    SeriesRecords<Record> m_records;
     QRectF m_plotArea;
 };
 

@@ -341,11 +341,6 @@ void PieRenderer::placeLabel(SliceLayout &entry, const QPieSlice *slice, qreal o
     }
 }
 
-void PieRenderer::updateSeriesNodes(QAbstractSeries *series)
-{
-    Q_UNUSED(series);
-}
-
 void PieRenderer::forgetSeries(QAbstractSeries *series)
 {
     const QObject *key = series;

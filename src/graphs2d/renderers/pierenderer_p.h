@@ -52,7 +52,6 @@ public:
     Plotara::SeriesChanges polishSeries(QAbstractSeries *series,
                                         const SeriesPolish &polish) override;
     // The nodes are the renderer's own and are updated in its paint step.
-    void updateSeriesNodes(QAbstractSeries *series) override;
     void forgetSeries(QAbstractSeries *series) override;
 
     // The label item of a slice, made at the first polish that shows it.

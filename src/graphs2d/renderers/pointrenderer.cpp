@@ -59,14 +59,10 @@ constexpr int PropertyCount = 7;
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(DirtyFlags)
 
-struct PointRenderer::SeriesRecord
+struct PointRenderer::SeriesRecord : SeriesRecordBase<QXYSeries>
 {
-    QPointer<QXYSeries> series;
-    // Kept apart from the series: it may be inside its destructor.
-    const QXYSeries *key = nullptr;
     QAbstractSeries::SeriesType type = QAbstractSeries::SeriesType::Line;
     int colorIndex = -1;
-    bool hovering = false;
     // Whether the series draws (it is visible and has points).
     bool shown = false;
 
@@ -104,15 +100,6 @@ struct PointRenderer::SeriesRecord
     MarkerNode *markerNode = nullptr;
 };
 
-// One hover signal to emit once the hit test is done.
-struct PointRenderer::Hover
-{
-    enum class Kind { Enter, Move, Exit };
-    QPointer<QXYSeries> series;
-    Kind kind;
-    QPointF value;
-};
-
 PointRenderer::PointRenderer(QQuickItem *parent)
     : SeriesRenderer(parent)
 {
@@ -122,22 +109,15 @@ PointRenderer::~PointRenderer() = default;
 
 PointRenderer::SeriesRecord *PointRenderer::findRecord(const QXYSeries *series) const
 {
-    for (const std::unique_ptr<SeriesRecord> &record : m_records) {
-        if (record->key == series)
-            return record.get();
-    }
-    return nullptr;
+    return m_records.find(series);
 }
 
 PointRenderer::SeriesRecord &PointRenderer::createRecord(QXYSeries *series)
 {
-    auto record = std::make_unique<SeriesRecord>();
-    record->series = series;
-    record->key = series;
-    record->type = series->type();
-    record->path.setReduced(m_reducesPaths);
-    m_records.push_back(std::move(record));
-    return *m_records.back();
+    SeriesRecord &record = m_records.ensure(series);
+    record.type = series->type();
+    record.path.setReduced(m_reducesPaths);
+    return record;
 }
 
 void PointRenderer::retire(SeriesRecord &record)
@@ -152,14 +132,10 @@ void PointRenderer::retire(SeriesRecord &record)
 
 void PointRenderer::forgetSeries(QAbstractSeries *series)
 {
-    for (auto it = m_records.begin(); it != m_records.end(); ++it) {
-        SeriesRecord &record = **it;
-        if (record.key != series)
-            continue;
-        deleteMarkerItems(record);
-        retire(record);
-        m_records.erase(it);
-        break;
+    if (SeriesRecord *record = m_records.find(series)) {
+        deleteMarkerItems(*record);
+        retire(*record);
+        m_records.erase(series);
     }
     if (m_press.key == series)
         m_press = Press();
@@ -254,11 +230,6 @@ Plotara::SeriesChanges PointRenderer::polishSeries(QAbstractSeries *abstractSeri
         layoutLine(*record, points, mapping, changes);
     update();
     return {};
-}
-
-void PointRenderer::updateSeriesNodes(QAbstractSeries *series)
-{
-    Q_UNUSED(series);
 }
 
 void PointRenderer::hideDrawing(SeriesRecord &record)
@@ -724,7 +695,7 @@ bool PointRenderer::handleMouseRelease(QMouseEvent *event)
 }
 
 void PointRenderer::hoverScatter(SeriesRecord &record, QPointF position,
-                                 const PlotMapping &mapping, std::vector<Hover> &hovers) const
+                                 const PlotMapping &mapping, HoverSignals &hovers) const
 {
     const QPoint rounded = position.toPoint();
     const QList<QPointF> &points = drawnPoints(record);
@@ -732,21 +703,15 @@ void PointRenderer::hoverScatter(SeriesRecord &record, QPointF position,
     forEachHitRect(record, mapping, points, [&](qsizetype index, const QRectF &rect) {
         if (!rect.contains(rounded))
             return;
-        if (!record.hovering) {
-            record.hovering = true;
-            hovers.push_back({ record.series, Hover::Kind::Enter, points.at(index) });
-        }
-        hovers.push_back({ record.series, Hover::Kind::Move, points.at(index) });
+        hovers.hit(record, points.at(index));
         hit = true;
     });
-    if (!hit && record.hovering) {
-        record.hovering = false;
-        hovers.push_back({ record.series, Hover::Kind::Exit, QPointF() });
-    }
+    if (!hit)
+        hovers.miss(record);
 }
 
 bool PointRenderer::hoverLine(SeriesRecord &record, QPointF position, const PlotMapping &mapping,
-                              std::vector<Hover> &hovers) const
+                              HoverSignals &hovers) const
 {
     const QList<QPointF> &points = drawnPoints(record);
     if (points.size() < 2)
@@ -799,37 +764,24 @@ bool PointRenderer::hoverLine(SeriesRecord &record, QPointF position, const Plot
         const qreal tolerance = half / length;
         if (along < -tolerance || along > 1 + tolerance)
             continue;
-        const QPointF value = (1 - along) * points.at(i) + along * points.at(i + 1);
-        if (!record.hovering) {
-            record.hovering = true;
-            hovers.push_back({ record.series, Hover::Kind::Enter, value });
-        }
-        hovers.push_back({ record.series, Hover::Kind::Move, value });
+        hovers.hit(record, (1 - along) * points.at(i) + along * points.at(i + 1));
         hit = true;
     }
-    if (!hit && record.hovering) {
-        record.hovering = false;
-        hovers.push_back({ record.series, Hover::Kind::Exit, QPointF() });
-        return true;
-    }
-    return hit;
+    return hit || hovers.miss(record);
 }
 
 bool PointRenderer::handleHoverMove(QHoverEvent *event)
 {
     const QPointF position = event->position();
     const PlotMapping mapping = currentMapping();
-    std::vector<Hover> hovers;
+    HoverSignals hovers;
     bool used = false;
     for (const std::unique_ptr<SeriesRecord> &record : m_records) {
         QXYSeries *series = record->series;
         if (!series || !series->isHoverable())
             continue;
         if (!record->shown) {
-            if (record->hovering) {
-                record->hovering = false;
-                hovers.push_back({ series, Hover::Kind::Exit, QPointF() });
-            }
+            hovers.miss(*record);
             continue;
         }
         if (record->type == QAbstractSeries::SeriesType::Scatter)
@@ -837,24 +789,7 @@ bool PointRenderer::handleHoverMove(QHoverEvent *event)
         else
             used = hoverLine(*record, position, mapping, hovers) || used;
     }
-    // Signals go out once the records are no longer looked at: a receiver
-    // may change the series or the view.
-    for (const Hover &hover : hovers) {
-        QXYSeries *series = hover.series;
-        if (!series)
-            continue;
-        switch (hover.kind) {
-        case Hover::Kind::Enter:
-            emit series->hoverEnter(series->name(), position, hover.value);
-            break;
-        case Hover::Kind::Move:
-            emit series->hover(series->name(), position, hover.value);
-            break;
-        case Hover::Kind::Exit:
-            emit series->hoverExit(series->name(), position);
-            break;
-        }
-    }
+    hovers.emitAll(position);
     return used;
 }
 

@@ -8,6 +8,7 @@
 // This file is not part of the Plotara API. It exists for the implementation
 // of the library and may change from version to version without notice.
 
+#include <seriesrecords_p.h>
 #include <seriesrenderer_p.h>
 #include <plotmapping_p.h>
 #include <qxyseries_p.h>
@@ -49,8 +50,6 @@ public:
 
     Plotara::SeriesChanges polishSeries(QAbstractSeries *series,
                                         const SeriesPolish &polish) override;
-    // The nodes are the renderer's own and follow in its paint step.
-    void updateSeriesNodes(QAbstractSeries *series) override;
     void forgetSeries(QAbstractSeries *series) override;
 
     bool handleMousePress(QMouseEvent *event) override;
@@ -84,7 +83,6 @@ protected:
 
 private:
     struct SeriesRecord;
-    struct Hover;
 
     SeriesRecord *findRecord(const QXYSeries *series) const;
     SeriesRecord &createRecord(QXYSeries *series);
@@ -135,11 +133,11 @@ private:
     const QList<QPointF> &drawnPoints(const SeriesRecord &record) const;
 
     void hoverScatter(SeriesRecord &record, QPointF position, const PlotMapping &mapping,
-                      std::vector<Hover> &hovers) const;
+                      HoverSignals &hovers) const;
     bool hoverLine(SeriesRecord &record, QPointF position, const PlotMapping &mapping,
-                   std::vector<Hover> &hovers) const;
+                   HoverSignals &hovers) const;
 
-    std::vector<std::unique_ptr<SeriesRecord>> m_records;
+    SeriesRecords<SeriesRecord> m_records;
     // Nodes of series that went away, deleted in the next paint step.
     std::vector<QSGNode *> m_retiredNodes;
     QSGClipNode *m_clipNode = nullptr;

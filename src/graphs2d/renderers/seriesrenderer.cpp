@@ -28,11 +28,6 @@ void SeriesRenderer::polishRemovedSeries(const QList<QPointer<QAbstractSeries>> 
     Q_UNUSED(removed);
 }
 
-void SeriesRenderer::updateRemovedSeries(const QList<QPointer<QAbstractSeries>> &removed)
-{
-    Q_UNUSED(removed);
-}
-
 void SeriesRenderer::forgetSeries(QAbstractSeries *series)
 {
     Q_UNUSED(series);

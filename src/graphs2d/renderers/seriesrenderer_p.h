@@ -48,9 +48,11 @@ struct SeriesPolish
 //    its colour slot; the plot area and the mapping from data to pixels are
 //    the view's layout(), computed once per polish. The renderer returns the
 //    changes it could not lay out yet, which the view keeps for later;
-//  - updateSeriesNodes likewise in its paint step (render thread, GUI thread
-//    blocked), where the renderer may hang nodes under the view's clip node;
+//  - forgetSeries when a series leaves the view or is destroyed;
 //  - the input handlers, which return true when the renderer used the event.
+// Each renderer writes its nodes in its own paint step (updatePaintNode,
+// render thread, GUI thread blocked), under a PlotRootNode, from what its
+// polish left; it never reads a series there.
 class Q_PLOTARA_PRIVATE_EXPORT SeriesRenderer : public QQuickItem
 {
     Q_OBJECT
@@ -68,13 +70,11 @@ public:
 
     virtual Plotara::SeriesChanges polishSeries(QAbstractSeries *series,
                                                 const SeriesPolish &polish) = 0;
-    virtual void updateSeriesNodes(QAbstractSeries *series) = 0;
 
     // Series of this renderer's kind that left the view since the last paint
     // step; the view hands them over until its paint step has run. Entries
     // are null for series destroyed meanwhile.
     virtual void polishRemovedSeries(const QList<QPointer<QAbstractSeries>> &removed);
-    virtual void updateRemovedSeries(const QList<QPointer<QAbstractSeries>> &removed);
 
     // The series left the view (or is being destroyed, so only its address
     // may be used): drop everything kept about it.

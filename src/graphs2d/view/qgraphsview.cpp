@@ -162,9 +162,20 @@ void QGraphsViewPrivate::ensureSeriesRenderer(QAbstractSeries::SeriesType type)
     if (renderer)
         return;
     renderer = createSeriesRenderer(kind, q);
+    if (!renderer)
+        return;
     // A renderer made after the view has its geometry starts at full size.
-    if (renderer)
-        renderer->setSize(q->size());
+    renderer->setSize(q->size());
+    // Bars lie under the other series, whenever their renderer came.
+    if (kind == RendererKind::Bars) {
+        const QList<QQuickItem *> children = q->childItems();
+        for (QQuickItem *child : children) {
+            if (child != renderer && qobject_cast<SeriesRenderer *>(child)) {
+                renderer->stackBefore(child);
+                break;
+            }
+        }
+    }
 }
 
 void QGraphsViewPrivate::resizeRenderers()
@@ -835,14 +846,9 @@ QSGNode *QGraphsView::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *dat
         clipNode->markDirty(QSGNode::DirtyGeometry);
     }
 
-    for (const QGraphsViewPrivate::SeriesEntry &entry : std::as_const(d->seriesList)) {
-        if (SeriesRenderer *renderer = d->seriesRenderer(entry.kind); renderer && entry.series)
-            renderer->updateSeriesNodes(entry.series);
-    }
-    if (SeriesRenderer *bars = d->seriesRenderer(QGraphsViewPrivate::RendererKind::Bars)) {
-        bars->updateRemovedSeries(d->removedBarSeries);
-        d->removedBarSeries.clear();
-    }
+    // The renderers draw in their own paint steps; removed bar series have
+    // been dropped by the bars renderer's polish.
+    d->removedBarSeries.clear();
     if (d->theme)
         d->theme->clearPaletteChanged();
     return clipNode;
