@@ -1,5 +1,7 @@
 #include "arearenderer_p.h"
 
+#include <plotrootnode_p.h>
+
 #include <seriespalette_p.h>
 
 #include <plotarachange_p.h>
@@ -256,7 +258,7 @@ struct AreaRenderer::Record : SeriesRecordBase<QAreaSeries>
     DirtyFlags dirty = Dirty::All;
 };
 
-class AreaRenderer::RootNode : public QSGNode
+class AreaRenderer::RootNode : public PlotRootNode
 {
 public:
     struct AreaNodes
@@ -264,23 +266,6 @@ public:
         FillNode *fill;
         LineNode *border;
     };
-
-    RootNode()
-    {
-        clip->setIsRectangular(true);
-        clip->setGeometry(new QSGGeometry(QSGGeometry::defaultAttributes_Point2D(), 4));
-        clip->setFlag(QSGNode::OwnsGeometry);
-        appendChildNode(clip);
-    }
-
-    void setClipRect(const QRectF &rect)
-    {
-        if (clip->clipRect() == rect)
-            return;
-        clip->setClipRect(rect);
-        QSGGeometry::updateRectGeometry(clip->geometry(), rect);
-        clip->markDirty(QSGNode::DirtyGeometry);
-    }
 
     // Areas in record order, each border over its own fill.
     void resize(size_t count)
@@ -292,13 +277,12 @@ public:
         }
         while (areas.size() < count) {
             AreaNodes added{ new FillNode, new LineNode };
-            clip->appendChildNode(added.fill);
-            clip->appendChildNode(added.border);
+            clip()->appendChildNode(added.fill);
+            clip()->appendChildNode(added.border);
             areas.push_back(added);
         }
     }
 
-    QSGClipNode *clip = new QSGClipNode;
     std::vector<AreaNodes> areas;
 };
 
@@ -364,7 +348,6 @@ Plotara::SeriesChanges AreaRenderer::polishSeries(QAbstractSeries *abstractSerie
     }
 
     const PlotMapping &mapping = layout().mapping;
-    m_plotArea = mapping.plot;
     const bool shown = series->isVisible();
     if (shown != record->shown) {
         record->shown = shown;
@@ -547,7 +530,7 @@ QSGNode *AreaRenderer::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *da
         for (const std::unique_ptr<Record> &record : m_records)
             record->dirty = Dirty::All;
     }
-    root->setClipRect(m_plotArea);
+    root->setPlot(layout().plot);
     const size_t before = root->areas.size();
     root->resize(m_records.size());
     for (size_t i = 0; i < m_records.size(); ++i) {

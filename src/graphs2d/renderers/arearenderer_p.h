@@ -78,7 +78,6 @@ private:
     void layoutArea(Record &record, const PlotMapping &mapping);
 
     SeriesRecords<Record> m_records;
-    QRectF m_plotArea;
 };
 
 #endif // AREARENDERER_P_H

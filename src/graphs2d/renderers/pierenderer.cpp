@@ -83,6 +83,7 @@ constexpr qreal ArmWidth = 1;
 
 } // namespace
 
+// Pies are not confined to the plot area: their root clips nothing.
 class PieRenderer::RootNode : public QSGNode
 {
 public:
@@ -155,14 +156,7 @@ PieRenderer::~PieRenderer() = default;
 
 PieRenderer::SeriesLayout &PieRenderer::layoutOf(QPieSeries *series)
 {
-    for (SeriesLayout &layout : m_series) {
-        if (layout.series == series)
-            return layout;
-    }
-    m_series.emplace_back();
-    m_series.back().series = series;
-    m_series.back().key = series;
-    return m_series.back();
+    return m_series.ensure(series);
 }
 
 void PieRenderer::matchSlices(SeriesLayout &layout, const QList<QPieSlice *> &slices)
@@ -343,23 +337,22 @@ void PieRenderer::placeLabel(SliceLayout &entry, const QPieSlice *slice, qreal o
 
 void PieRenderer::forgetSeries(QAbstractSeries *series)
 {
-    const QObject *key = series;
-    const auto found = std::find_if(m_series.begin(), m_series.end(),
-                                    [key](const SeriesLayout &entry) { return entry.key == key; });
-    if (found == m_series.end())
+    SeriesLayout *layout = m_series.find(series);
+    if (!layout)
         return;
-    for (SliceLayout &slice : found->slices)
+    for (SliceLayout &slice : layout->slices)
         delete slice.label.data();
     // The node groups go by position: the later series take new ones.
-    for (auto later = m_series.erase(found); later != m_series.end(); ++later)
-        later->restructured = true;
+    const qsizetype position = m_series.erase(series);
+    for (size_t later = size_t(position); later < m_series.size(); ++later)
+        m_series[later].restructured = true;
     update();
 }
 
 QQuickText *PieRenderer::labelItem(const QPieSlice *slice) const
 {
-    for (const SeriesLayout &layout : m_series) {
-        for (const SliceLayout &entry : layout.slices) {
+    for (const auto &layout : m_series) {
+        for (const SliceLayout &entry : layout->slices) {
             if (entry.slice == slice)
                 return entry.label;
         }

@@ -8,6 +8,7 @@
 // This file is not part of the Plotara API. It exists for the implementation
 // of the library and may change from version to version without notice.
 
+#include <seriesrecords_p.h>
 #include <seriesrenderer_p.h>
 
 #include <QtCore/qflags.h>
@@ -79,11 +80,8 @@ private:
         Changes changes = Change::All;
     };
 
-    struct SeriesLayout
+    struct SeriesLayout : SeriesRecordBase<QPieSeries>
     {
-        QPointer<QPieSeries> series;
-        // The series' address, to recognise it also while it is destroyed.
-        const QObject *key = nullptr;
         qreal outerRadius = 0;
         qreal innerRadius = 0;
         // Width of the antialiased edges: one device pixel.
@@ -111,7 +109,7 @@ private:
     static void writeArm(CoverageNode *node, const SeriesLayout &series,
                          const SliceLayout &slice);
 
-    std::vector<SeriesLayout> m_series;
+    SeriesRecords<SeriesLayout> m_series;
     // The first series colour slot of the pies; slices take the theme's
     // colours from its start.
     int m_colorIndex = -1;

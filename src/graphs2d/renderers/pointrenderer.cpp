@@ -1,5 +1,7 @@
 #include "pointrenderer_p.h"
 
+#include <plotrootnode_p.h>
+
 #include <seriespalette_p.h>
 
 #include <axisrenderer_p.h>
@@ -216,7 +218,6 @@ Plotara::SeriesChanges PointRenderer::polishSeries(QAbstractSeries *abstractSeri
         what = SeriesChange::All;
 
     const PlotMapping &mapping = layout().mapping;
-    m_plotArea = mapping.plot;
     if (what & SeriesChange::Style)
         record->colors = SeriesPalette::xyColors(series, view->theme(), record->colorIndex);
     const QList<QPointF> &points = drawnPoints(*record);
@@ -796,15 +797,10 @@ bool PointRenderer::handleHoverMove(QHoverEvent *event)
 QSGNode *PointRenderer::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data)
 {
     Q_UNUSED(data);
-    QSGNode *root = oldNode;
+    auto *root = static_cast<PlotRootNode *>(oldNode);
     if (!root) {
         // A new scene graph: the nodes of before are gone with the old one.
-        root = new QSGNode;
-        m_clipNode = new QSGClipNode;
-        m_clipNode->setIsRectangular(true);
-        m_clipNode->setGeometry(new QSGGeometry(QSGGeometry::defaultAttributes_Point2D(), 4));
-        m_clipNode->setFlag(QSGNode::OwnsGeometry);
-        root->appendChildNode(m_clipNode);
+        root = new PlotRootNode;
         m_retiredNodes.clear();
         for (const std::unique_ptr<SeriesRecord> &record : m_records) {
             record->lineNode = nullptr;
@@ -813,11 +809,8 @@ QSGNode *PointRenderer::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *d
         }
     }
     deleteRetiredNodes();
-    if (m_clipNode->clipRect() != m_plotArea) {
-        m_clipNode->setClipRect(m_plotArea);
-        QSGGeometry::updateRectGeometry(m_clipNode->geometry(), m_plotArea);
-        m_clipNode->markDirty(QSGNode::DirtyGeometry);
-    }
+    root->setPlot(layout().plot);
+    QSGClipNode *clip = root->clip();
 
     const qreal devicePixelRatio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
     // Hidden markers are found at pixel centres: with several samples per
@@ -826,17 +819,14 @@ QSGNode *PointRenderer::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *d
     // Nodes keep the order of the records: lines inside the clip node, the
     // markers after it, above every line.
     QSGNode *previousLine = nullptr;
-    QSGNode *previousMarkers = m_clipNode;
+    QSGNode *previousMarkers = clip;
     for (const std::unique_ptr<SeriesRecord> &recordPointer : m_records) {
         SeriesRecord &record = *recordPointer;
         const DirtyFlags dirty = std::exchange(record.dirty, DirtyFlags());
         const bool drawsLine = record.shown && record.type != QAbstractSeries::SeriesType::Scatter;
         if (drawsLine && !record.lineNode) {
             record.lineNode = new LineNode;
-            if (previousLine)
-                m_clipNode->insertChildNodeAfter(record.lineNode, previousLine);
-            else
-                m_clipNode->prependChildNode(record.lineNode);
+            PlotRootNode::place(clip, record.lineNode, previousLine);
             record.lineNode->setColor(record.lineColor);
             record.lineNode->setPath(record.path.points(), record.lineStyle);
         } else if (drawsLine) {
@@ -882,10 +872,6 @@ QSGNode *PointRenderer::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *d
 
 void PointRenderer::deleteRetiredNodes()
 {
-    for (QSGNode *node : m_retiredNodes) {
-        if (QSGNode *parent = node->parent())
-            parent->removeChildNode(node);
-        delete node;
-    }
-    m_retiredNodes.clear();
+    for (QSGNode *node : std::exchange(m_retiredNodes, {}))
+        PlotRootNode::drop(node);
 }

@@ -140,8 +140,6 @@ private:
     SeriesRecords<SeriesRecord> m_records;
     // Nodes of series that went away, deleted in the next paint step.
     std::vector<QSGNode *> m_retiredNodes;
-    QSGClipNode *m_clipNode = nullptr;
-    QRectF m_plotArea;
     mutable QList<QPointF> m_scratch;
     bool m_reducesPaths = true;
     bool m_leavesOutHiddenMarkers = true;
