@@ -2,6 +2,8 @@
 
 #include <plotrootnode_p.h>
 
+#include <QtQuick/private/qquickitem_p.h>
+
 #include <seriespalette_p.h>
 
 #include <plotarachange_p.h>
@@ -481,6 +483,30 @@ const std::vector<Point2D> *AreaRenderer::fillTriangles(const QAreaSeries *serie
 {
     const Record *record = findRecord(series);
     return record ? &record->fill : nullptr;
+}
+
+namespace {
+
+template <typename Nodes>
+const Nodes *areaNodesAt(const std::vector<Nodes> &areas, qsizetype index)
+{
+    return index >= 0 && size_t(index) < areas.size() ? &areas[size_t(index)] : nullptr;
+}
+
+} // namespace
+
+const QSGGeometryNode *AreaRenderer::fillNode(const QAreaSeries *series) const
+{
+    const auto *root = static_cast<const RootNode *>(QQuickItemPrivate::get(this)->paintNode);
+    const auto *nodes = root ? areaNodesAt(root->areas, m_records.indexOf(series)) : nullptr;
+    return nodes ? nodes->fill : nullptr;
+}
+
+const QSGGeometryNode *AreaRenderer::borderNode(const QAreaSeries *series) const
+{
+    const auto *root = static_cast<const RootNode *>(QQuickItemPrivate::get(this)->paintNode);
+    const auto *nodes = root ? areaNodesAt(root->areas, m_records.indexOf(series)) : nullptr;
+    return nodes ? nodes->border : nullptr;
 }
 
 bool AreaRenderer::handleMousePress(QMouseEvent *event)

@@ -24,6 +24,7 @@
 #include <vector>
 
 class QAreaSeries;
+class QSGGeometryNode;
 class QSGClipNode;
 class QXYSeries;
 
@@ -53,6 +54,10 @@ public:
     bool contains(const QAreaSeries *series, QPoint position) const;
     // The triangles that fill an area as last laid out, three points each.
     const std::vector<QSGGeometry::Point2D> *fillTriangles(const QAreaSeries *series) const;
+    // The nodes of an area's fill and border in the paint node, null where
+    // it has none yet; for tests.
+    const QSGGeometryNode *fillNode(const QAreaSeries *series) const;
+    const QSGGeometryNode *borderNode(const QAreaSeries *series) const;
 
 protected:
     QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data) override;

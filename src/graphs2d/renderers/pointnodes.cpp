@@ -306,6 +306,7 @@ void MarkerNode::write(Layout layout)
             m_slots[size_t(i)] = slot++;
     }
     m_drawnCount = shown;
+    m_writtenCount += quint64(shown);
 
     GrowingGeometry::reserve(&m_geometry, shown * VerticesPerMarker, shown * IndicesPerMarker);
     quint32 *index = m_geometry.indexDataAsUInt();
@@ -340,6 +341,7 @@ void MarkerNode::writeSelection(qsizetype marker)
     const qint32 slot = m_slots.at(size_t(marker));
     if (slot < 0)
         return;
+    ++m_writtenCount;
     const float selected = m_markers[size_t(marker)].selected ? 1.0f : 0.0f;
     MarkerVertex *corners =
             static_cast<MarkerVertex *>(m_geometry.vertexData()) + qsizetype(slot) * VerticesPerMarker;

@@ -158,6 +158,18 @@ qsizetype PointRenderer::drawnMarkerCount(const QXYSeries *series) const
     return record && record->markerNode ? record->markerNode->drawnCount() : 0;
 }
 
+const LineNode *PointRenderer::lineNode(const QXYSeries *series) const
+{
+    const SeriesRecord *record = findRecord(series);
+    return record ? record->lineNode : nullptr;
+}
+
+const MarkerNode *PointRenderer::markerNode(const QXYSeries *series) const
+{
+    const SeriesRecord *record = findRecord(series);
+    return record ? record->markerNode : nullptr;
+}
+
 void PointRenderer::setReducesPaths(bool reduces)
 {
     m_reducesPaths = reduces;

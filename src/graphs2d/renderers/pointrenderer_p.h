@@ -22,7 +22,9 @@
 #include <memory>
 #include <vector>
 
+class LineNode;
 class LinePath;
+class MarkerNode;
 class QSGClipNode;
 class QSGNode;
 class QXYSeries;
@@ -77,6 +79,9 @@ public:
     void setLeavesOutHiddenMarkers(bool leavesOut);
     // The default markers of the series in its node's geometry.
     qsizetype drawnMarkerCount(const QXYSeries *series) const;
+    // The series' nodes, null where it has none; for tests.
+    const LineNode *lineNode(const QXYSeries *series) const;
+    const MarkerNode *markerNode(const QXYSeries *series) const;
 
 protected:
     QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data) override;

@@ -47,6 +47,16 @@ public:
         return nullptr;
     }
 
+    // The position of the series' record, -1 without one.
+    qsizetype indexOf(const QAbstractSeries *series) const
+    {
+        for (size_t i = 0; i < m_records.size(); ++i) {
+            if (m_records[i]->key == series)
+                return qsizetype(i);
+        }
+        return -1;
+    }
+
     template <typename Series>
     Record &ensure(Series *series)
     {

@@ -71,16 +71,17 @@ public:
     static QAbstractSeriesPrivate *get(QAbstractSeries *series) { return series->d_func(); }
 
     // The setter pattern of the series base properties: store when
-    // different and raise the change, then update() and the notify signal.
+    // different, announce (update() comes first for these), then raise the
+    // change, which requests the redraw.
     template <typename Series, typename T, typename U>
     bool assign(Series *series, T &field, U &&value, Plotara::SeriesChanges change,
                 void (Series::*changed)())
     {
         if (!Plotara::assignIfChanged(field, std::forward<U>(value)))
             return false;
-        raise(change);
         emit series->update();
         emit (series->*changed)();
+        raise(change);
         return true;
     }
 

@@ -156,8 +156,8 @@ void QXYSeriesPrivate::emitSelectionChanged(bool changed)
 {
     if (!changed)
         return;
-    raise(Plotara::SeriesChange::Selection);
     emit q_func()->selectedPointsChanged();
+    raise(Plotara::SeriesChange::Selection);
 }
 
 void QXYSeriesPrivate::noteSelectionChange(qsizetype index)
@@ -199,8 +199,8 @@ void QXYSeries::setColor(const QColor &color)
     Q_D(QXYSeries);
     if (!Plotara::assignIfChanged(d->color, color))
         return;
-    d->raise(Plotara::SeriesChange::Style);
     emit colorChanged(color);
+    d->raise(Plotara::SeriesChange::Style);
 }
 
 QColor QXYSeries::selectedColor() const
@@ -213,8 +213,8 @@ void QXYSeries::setSelectedColor(const QColor &color)
     Q_D(QXYSeries);
     if (!Plotara::assignIfChanged(d->selectedColor, color))
         return;
-    d->raise(Plotara::SeriesChange::Style);
     emit selectedColorChanged(color);
+    d->raise(Plotara::SeriesChange::Style);
 }
 
 QQmlComponent *QXYSeries::pointDelegate() const
@@ -227,9 +227,9 @@ void QXYSeries::setPointDelegate(QQmlComponent *newPointDelegate)
     Q_D(QXYSeries);
     if (!Plotara::assignIfChanged(d->pointDelegate, newPointDelegate))
         return;
-    d->raise(Plotara::SeriesChange::Shape);
     emit pointDelegateChanged();
     emit update();
+    d->raise(Plotara::SeriesChange::Shape);
 }
 
 bool QXYSeries::isDraggable() const

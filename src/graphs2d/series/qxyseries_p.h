@@ -203,10 +203,10 @@ private:
 template <typename Series>
 void QXYSeriesStroke::announce(Series *series, void (Series::*changed)())
 {
-    // The stroke is drawn anew; the points keep their places.
-    QXYSeriesPrivate::get(series)->raise(Plotara::SeriesChange::Style);
     emit (series->*changed)();
     emit series->update();
+    // The stroke is drawn anew; the points keep their places.
+    QXYSeriesPrivate::get(series)->raise(Plotara::SeriesChange::Style);
 }
 
 #endif // QXYSERIES_P_H

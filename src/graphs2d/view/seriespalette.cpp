@@ -129,18 +129,15 @@ std::optional<QList<QLegendData>> pieLegend(const QPieSeries *series, const QGra
 std::optional<QList<QLegendData>> legendOf(const QAbstractSeries *series,
                                            const QGraphsTheme *theme, int slot)
 {
-    switch (series->type()) {
-    case QAbstractSeries::SeriesType::Line:
-    case QAbstractSeries::SeriesType::Scatter:
-    case QAbstractSeries::SeriesType::Spline:
-        return xyLegend(static_cast<const QXYSeries *>(series), theme, slot);
-    case QAbstractSeries::SeriesType::Area:
-        return areaLegend(static_cast<const QAreaSeries *>(series), theme, slot);
-    case QAbstractSeries::SeriesType::Bar:
-        return barLegend(static_cast<const QBarSeries *>(series), theme, slot);
-    case QAbstractSeries::SeriesType::Pie:
-        return pieLegend(static_cast<const QPieSeries *>(series), theme);
-    }
+    // By class, not by type(): what reports a type need not be of its class.
+    if (auto *xy = qobject_cast<const QXYSeries *>(series))
+        return xyLegend(xy, theme, slot);
+    if (auto *area = qobject_cast<const QAreaSeries *>(series))
+        return areaLegend(area, theme, slot);
+    if (auto *bars = qobject_cast<const QBarSeries *>(series))
+        return barLegend(bars, theme, slot);
+    if (auto *pie = qobject_cast<const QPieSeries *>(series))
+        return pieLegend(pie, theme);
     return std::nullopt;
 }
 
