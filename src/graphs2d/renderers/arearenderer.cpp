@@ -218,7 +218,10 @@ public:
 
     void setTriangles(const std::vector<Point2D> &triangles)
     {
-        GrowingGeometry::reserve(&m_geometry, qsizetype(triangles.size()));
+        // Never empty: the scene graph's batching does not pick up a merged
+        // node whose geometry grows from no vertices at all; a spare
+        // triangle at the origin draws nothing.
+        GrowingGeometry::reserve(&m_geometry, qMax(qsizetype(triangles.size()), qsizetype(3)));
         Point2D *vertices = m_geometry.vertexDataAsPoint2D();
         std::copy(triangles.begin(), triangles.end(), vertices);
         std::fill(vertices + triangles.size(), vertices + m_geometry.vertexCount(), Point2D{ 0, 0 });

@@ -191,10 +191,7 @@ void BarsRenderer::layoutBars(SeriesState &state, QBarSeries *series, QGraphsThe
 
     // The value axis: the vertical side for vertical bars, the horizontal
     // side for horizontal ones.
-    AxisRenderer::AxisValues axis;
-    if (const AxisRenderer *axes = QGraphsViewPrivate::get(view)->axisRenderer)
-        axis = axes->axisValues(vertical ? AxisRenderer::Side::Vertical
-                                         : AxisRenderer::Side::Horizontal);
+    const PlotAxisValues &axis = vertical ? layout().vertical : layout().horizontal;
     const qreal span = axis.max - axis.min;
     const float scale = span > 0 ? float(1 / span) : 100.0f;
     const qreal multiplier = series->valuesMultiplier();

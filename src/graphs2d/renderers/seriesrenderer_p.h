@@ -27,6 +27,10 @@ class QMouseEvent;
 struct PlotLayout
 {
     QRectF plot;
+    // The horizontal and the vertical axis as the axis renderer laid them
+    // out (bars read their value axis here).
+    PlotAxisValues horizontal;
+    PlotAxisValues vertical;
     PlotMapping mapping;
 };
 

@@ -71,9 +71,13 @@ void QGraphsViewPrivate::raise(Changes change)
 void QGraphsViewPrivate::layOutPlot()
 {
     Q_Q(QGraphsView);
-    const PlotMapping mapping = PlotMapping::ofView(q, q->size());
-    layout.plot = mapping.plot;
-    layout.mapping = mapping;
+    using Side = AxisRenderer::Side;
+    // Without axes the numbers of a side that never had an axis apply.
+    layout.horizontal =
+            axisRenderer ? axisRenderer->axisValues(Side::Horizontal) : PlotAxisValues();
+    layout.vertical = axisRenderer ? axisRenderer->axisValues(Side::Vertical) : PlotAxisValues();
+    layout.plot = q->plotAreaRect();
+    layout.mapping = PlotMapping::make(layout.plot, layout.horizontal, layout.vertical);
 }
 
 int QGraphsViewPrivate::colorSlotCount(const QAbstractSeries *series)
@@ -282,8 +286,8 @@ void QGraphsViewPrivate::attachAxis(QAbstractAxis *axis)
         axisRenderer->setSize(q->size());
     }
     attachedAxes.append(axis);
-    schedulePolishAndUpdate();
-    QObject::connect(axis, &QAbstractAxis::update, q, [this] { schedulePolishAndUpdate(); });
+    raise(Change::Axes);
+    QObject::connect(axis, &QAbstractAxis::update, q, [this] { raise(Change::Axes); });
     QObject::connect(axis, &QObject::destroyed, q, [this, axis] { forgetAxis(axis); });
 }
 
@@ -293,7 +297,7 @@ void QGraphsViewPrivate::detachAxis(QAbstractAxis *axis)
     if (!attachedAxes.removeOne(axis))
         return;
     QObject::disconnect(axis, nullptr, q, nullptr);
-    schedulePolishAndUpdate();
+    raise(Change::Axes);
 }
 
 void QGraphsViewPrivate::setAxis(QAbstractAxis *&slot, QAbstractAxis *other, QAbstractAxis *axis,
@@ -325,7 +329,7 @@ void QGraphsViewPrivate::forgetAxis(QAbstractAxis *axis)
         axisY = nullptr;
         emit q->axisYChanged();
     }
-    schedulePolishAndUpdate();
+    raise(Change::Axes);
 }
 
 void QGraphsViewPrivate::useTheme(QGraphsTheme *newTheme)
@@ -397,7 +401,7 @@ void QGraphsViewPrivate::setMargin(qreal &field, qreal value, void (QGraphsView:
     if (!Plotara::assignIfChanged(field, value, Compare::Fuzzy))
         return;
     resizeRenderers();
-    schedulePolishAndUpdate();
+    raise(Change::Axes);
     emit (q->*changed)();
 }
 
@@ -409,7 +413,7 @@ bool QGraphsViewPrivate::assign(T &field, const T &value, void (QGraphsView::*ch
     if (!Plotara::assignIfChanged(field, value, compare))
         return false;
     emit (q->*changed)();
-    schedulePolishAndUpdate();
+    raise(Change::Axes);
     return true;
 }
 
@@ -773,6 +777,8 @@ void QGraphsView::geometryChange(const QRectF &newGeometry, const QRectF &oldGeo
 {
     Q_D(QGraphsView);
     QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size())
+        d->changes |= QGraphsViewPrivate::Change::Size;
     d->resizeRenderers();
     ensurePolished();
 }
@@ -780,13 +786,17 @@ void QGraphsView::geometryChange(const QRectF &newGeometry, const QRectF &oldGeo
 void QGraphsView::updatePolish()
 {
     Q_D(QGraphsView);
-    if (AxisRenderer *axes = d->axisRenderer) {
+    // Series changes alone leave the axes and the background as they are.
+    const QGraphsViewPrivate::Changes changes = std::exchange(d->changes, {});
+    if (AxisRenderer *axes = d->axisRenderer; axes && changes) {
         axes->polishAxes();
         // The shader items are completed once, a turn of the event loop later.
         if (!axes->shaderItemsCompleted())
             QTimer::singleShot(0, Qt::PreciseTimer, axes, &AxisRenderer::completeShaderItems);
     }
-    if (d->theme && d->theme->isBackgroundVisible()) {
+    if (!(changes & (QGraphsViewPrivate::Change::Theme | QGraphsViewPrivate::Change::Size))) {
+        // The background stays as it is.
+    } else if (d->theme && d->theme->isBackgroundVisible()) {
         if (!d->backgroundRectangle) {
             d->backgroundRectangle = new QQuickRectangle(this);
             d->backgroundRectangle->setZ(-2);
@@ -808,7 +818,7 @@ void QGraphsView::updatePolish()
     Plotara::SeriesChanges viewChanges;
     if (d->layout.mapping != previousMapping)
         viewChanges |= Plotara::SeriesChange::Mapping;
-    if (std::exchange(d->changes, {}).testFlag(QGraphsViewPrivate::Change::Theme))
+    if (changes.testFlag(QGraphsViewPrivate::Change::Theme))
         viewChanges |= Plotara::SeriesChange::Style;
     // Without a theme nothing is laid out, and the changes wait for it.
     for (const QGraphsViewPrivate::SeriesEntry &entry : std::as_const(d->seriesList)) {

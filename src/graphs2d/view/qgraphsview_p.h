@@ -33,10 +33,17 @@ class Q_PLOTARA_PRIVATE_EXPORT QGraphsViewPrivate : public QQuickItemPrivate,
     Q_DECLARE_PUBLIC(QGraphsView)
 
 public:
-    // What changed in the view itself since its last polish.
+    // What changed in the view itself since its last polish; the axes are
+    // laid out again only after one of these.
     enum class Change : quint32 {
         // Something of the theme in use, or the theme itself.
         Theme = 1 << 0,
+        // An axis, the set of axes, or what the axis renderer reads of the
+        // view (margins, smoothing, shadows, orientation).
+        Axes = 1 << 1,
+        // The view's size.
+        Size = 1 << 2,
+        All = 0x7,
     };
     Q_DECLARE_FLAGS(Changes, Change)
 
@@ -121,7 +128,8 @@ public:
     std::array<SeriesRenderer *, RendererKindCount> renderers{};
     QList<SeriesEntry> seriesList;
     PlotLayout layout;
-    Changes changes;
+    // All set on a new view: its first polish lays everything out.
+    Changes changes = Change::All;
     // Colour slots of series that take one of their own; kept while the
     // series lives, so that one that leaves and comes back keeps its colour.
     QHash<const QAbstractSeries *, int> colorSlots;
