@@ -40,7 +40,7 @@ def main():
     parser.add_argument("program")
     parser.add_argument("workloads", nargs="*", default=["scatter", "line", "theme"])
     parser.add_argument("--rounds", type=int, default=5)
-    args = parser.parse_args()
+    args = parser.parse_intermixed_args()
 
     samples = {}
     order = []

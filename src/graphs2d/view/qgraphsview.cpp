@@ -68,6 +68,24 @@ void QGraphsViewPrivate::raise(Changes change)
         schedulePolishAndUpdate();
 }
 
+void QGraphsViewPrivate::updateBackground()
+{
+    Q_Q(QGraphsView);
+    if (theme && theme->isBackgroundVisible()) {
+        if (!backgroundRectangle) {
+            backgroundRectangle = new QQuickRectangle(q);
+            backgroundRectangle->setZ(-2);
+        }
+        backgroundRectangle->setColor(theme->backgroundColor());
+        backgroundRectangle->setSize(q->size());
+        backgroundRectangle->setVisible(true);
+    } else if (backgroundRectangle) {
+        backgroundRectangle->setVisible(false);
+        backgroundRectangle->deleteLater();
+        backgroundRectangle = nullptr;
+    }
+}
+
 void QGraphsViewPrivate::layOutPlot()
 {
     Q_Q(QGraphsView);
@@ -286,8 +304,8 @@ void QGraphsViewPrivate::attachAxis(QAbstractAxis *axis)
         axisRenderer->setSize(q->size());
     }
     attachedAxes.append(axis);
-    raise(Change::Axes);
-    QObject::connect(axis, &QAbstractAxis::update, q, [this] { raise(Change::Axes); });
+    schedulePolishAndUpdate();
+    QObject::connect(axis, &QAbstractAxis::update, q, [this] { schedulePolishAndUpdate(); });
     QObject::connect(axis, &QObject::destroyed, q, [this, axis] { forgetAxis(axis); });
 }
 
@@ -297,7 +315,7 @@ void QGraphsViewPrivate::detachAxis(QAbstractAxis *axis)
     if (!attachedAxes.removeOne(axis))
         return;
     QObject::disconnect(axis, nullptr, q, nullptr);
-    raise(Change::Axes);
+    schedulePolishAndUpdate();
 }
 
 void QGraphsViewPrivate::setAxis(QAbstractAxis *&slot, QAbstractAxis *other, QAbstractAxis *axis,
@@ -329,7 +347,7 @@ void QGraphsViewPrivate::forgetAxis(QAbstractAxis *axis)
         axisY = nullptr;
         emit q->axisYChanged();
     }
-    raise(Change::Axes);
+    schedulePolishAndUpdate();
 }
 
 void QGraphsViewPrivate::useTheme(QGraphsTheme *newTheme)
@@ -401,7 +419,7 @@ void QGraphsViewPrivate::setMargin(qreal &field, qreal value, void (QGraphsView:
     if (!Plotara::assignIfChanged(field, value, Compare::Fuzzy))
         return;
     resizeRenderers();
-    raise(Change::Axes);
+    schedulePolishAndUpdate();
     emit (q->*changed)();
 }
 
@@ -413,7 +431,7 @@ bool QGraphsViewPrivate::assign(T &field, const T &value, void (QGraphsView::*ch
     if (!Plotara::assignIfChanged(field, value, compare))
         return false;
     emit (q->*changed)();
-    raise(Change::Axes);
+    schedulePolishAndUpdate();
     return true;
 }
 
@@ -786,29 +804,20 @@ void QGraphsView::geometryChange(const QRectF &newGeometry, const QRectF &oldGeo
 void QGraphsView::updatePolish()
 {
     Q_D(QGraphsView);
-    // Series changes alone leave the axes and the background as they are.
     const QGraphsViewPrivate::Changes changes = std::exchange(d->changes, {});
-    if (AxisRenderer *axes = d->axisRenderer; axes && changes) {
+    // The axes are laid out at every polish: the axis renderer compares what
+    // it sets. (Leaving them out after series edits alone saves little of
+    // the polish, and with software OpenGL the frame after a colour change
+    // then renders markedly slower.)
+    if (AxisRenderer *axes = d->axisRenderer) {
         axes->polishAxes();
         // The shader items are completed once, a turn of the event loop later.
         if (!axes->shaderItemsCompleted())
             QTimer::singleShot(0, Qt::PreciseTimer, axes, &AxisRenderer::completeShaderItems);
     }
-    if (!(changes & (QGraphsViewPrivate::Change::Theme | QGraphsViewPrivate::Change::Size))) {
-        // The background stays as it is.
-    } else if (d->theme && d->theme->isBackgroundVisible()) {
-        if (!d->backgroundRectangle) {
-            d->backgroundRectangle = new QQuickRectangle(this);
-            d->backgroundRectangle->setZ(-2);
-        }
-        d->backgroundRectangle->setColor(d->theme->backgroundColor());
-        d->backgroundRectangle->setSize(size());
-        d->backgroundRectangle->setVisible(true);
-    } else if (d->backgroundRectangle) {
-        d->backgroundRectangle->setVisible(false);
-        d->backgroundRectangle->deleteLater();
-        d->backgroundRectangle = nullptr;
-    }
+    // The background follows the theme and the size only.
+    if (changes & (QGraphsViewPrivate::Change::Theme | QGraphsViewPrivate::Change::Size))
+        d->updateBackground();
 
     // What every renderer reads: the plot area, the mapping and the colour
     // slots, laid out once here.

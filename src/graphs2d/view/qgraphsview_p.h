@@ -33,17 +33,13 @@ class Q_PLOTARA_PRIVATE_EXPORT QGraphsViewPrivate : public QQuickItemPrivate,
     Q_DECLARE_PUBLIC(QGraphsView)
 
 public:
-    // What changed in the view itself since its last polish; the axes are
-    // laid out again only after one of these.
+    // What changed in the view itself since its last polish.
     enum class Change : quint32 {
         // Something of the theme in use, or the theme itself.
         Theme = 1 << 0,
-        // An axis, the set of axes, or what the axis renderer reads of the
-        // view (margins, smoothing, shadows, orientation).
-        Axes = 1 << 1,
         // The view's size.
-        Size = 1 << 2,
-        All = 0x7,
+        Size = 1 << 1,
+        All = 0x3,
     };
     Q_DECLARE_FLAGS(Changes, Change)
 
@@ -75,7 +71,8 @@ public:
     void seriesChanged(QAbstractSeries *series) override;
     void raise(Changes change);
 
-    // The steps of the polish that the renderers read.
+    // The steps of the polish: the background, then what the renderers read.
+    void updateBackground();
     void layOutPlot();
     void assignColorSlots();
     // Stores the series' legend entries when they changed.
