@@ -60,6 +60,27 @@ inline std::optional<qsizetype> indexArgument(const QJSValue &value)
     return qsizetype(value.toNumber());
 }
 
+// The form of a method that takes one object or a list of them, as the
+// argument from JavaScript is.
+template <typename T, typename Target>
+bool callWithObjectOrList(Target *target, const QJSValue &value, bool (Target::*one)(T *),
+                          bool (Target::*list)(const QList<T *> &))
+{
+    if (isListArgument(value))
+        return (target->*list)(listArgument<T>(value));
+    return (target->*one)(objectArgument<T>(value));
+}
+
+// The form of a method that takes an index or an object.
+template <typename T, typename Target>
+bool callWithIndexOrObject(Target *target, const QJSValue &value, bool (Target::*byIndex)(qsizetype),
+                           bool (Target::*byObject)(T *))
+{
+    if (const std::optional<qsizetype> index = indexArgument(value))
+        return (target->*byIndex)(*index);
+    return (target->*byObject)(objectArgument<T>(value));
+}
+
 } // namespace Plotara
 
 #endif // PLOTARAJSARGUMENTS_P_H

@@ -400,8 +400,7 @@ void BarsRenderer::polishRemovedSeries(const QList<QPointer<QAbstractSeries>> &r
 
 void BarsRenderer::retireState(SeriesState &state)
 {
-    if (state.node)
-        m_retiredNodes.push_back(std::exchange(state.node, nullptr));
+    m_retiredNodes.add(std::exchange(state.node, nullptr));
     update();
 }
 
@@ -423,16 +422,13 @@ bool BarsRenderer::isRetired(const SeriesState &state) const
 QSGNode *BarsRenderer::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data)
 {
     Q_UNUSED(data);
-    auto *root = static_cast<PlotRootNode *>(oldNode);
-    if (!root) {
-        // A new scene graph: the nodes of before are gone with the old one.
-        root = new PlotRootNode;
-        m_retiredNodes.clear();
+    bool newSceneGraph = false;
+    PlotRootNode *root = PlotRootNode::from(oldNode, &newSceneGraph);
+    m_retiredNodes.drop(newSceneGraph);
+    if (newSceneGraph) {
         for (const auto &state : m_states)
             state->node = nullptr;
     }
-    for (QSGNode *node : std::exchange(m_retiredNodes, {}))
-        PlotRootNode::drop(node);
     root->setPlot(layout().plot);
 
     // One node per drawn series, in the order of the states.

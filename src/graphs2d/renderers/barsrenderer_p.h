@@ -8,6 +8,7 @@
 // This file is not part of the Plotara API. It exists for the implementation
 // of the library and may change from version to version without notice.
 
+#include <plotrootnode_p.h>
 #include <seriesrecords_p.h>
 #include <seriesrenderer_p.h>
 #include <barrecord_p.h>
@@ -129,7 +130,7 @@ private:
 
     SeriesRecords<SeriesState> m_states;
     // Nodes of states that went away, deleted by the next paint step.
-    std::vector<QSGNode *> m_retiredNodes;
+    RetiredNodes m_retiredNodes;
     int m_colorBase = -1;
 
     // Scratch space of the layout, kept between polishes.

@@ -124,12 +124,8 @@ PointRenderer::SeriesRecord &PointRenderer::createRecord(QXYSeries *series)
 
 void PointRenderer::retire(SeriesRecord &record)
 {
-    if (record.lineNode)
-        m_retiredNodes.push_back(record.lineNode);
-    if (record.markerNode)
-        m_retiredNodes.push_back(record.markerNode);
-    record.lineNode = nullptr;
-    record.markerNode = nullptr;
+    m_retiredNodes.add(std::exchange(record.lineNode, nullptr));
+    m_retiredNodes.add(std::exchange(record.markerNode, nullptr));
 }
 
 void PointRenderer::forgetSeries(QAbstractSeries *series)
@@ -809,18 +805,16 @@ bool PointRenderer::handleHoverMove(QHoverEvent *event)
 QSGNode *PointRenderer::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data)
 {
     Q_UNUSED(data);
-    auto *root = static_cast<PlotRootNode *>(oldNode);
-    if (!root) {
-        // A new scene graph: the nodes of before are gone with the old one.
-        root = new PlotRootNode;
-        m_retiredNodes.clear();
+    bool newSceneGraph = false;
+    PlotRootNode *root = PlotRootNode::from(oldNode, &newSceneGraph);
+    m_retiredNodes.drop(newSceneGraph);
+    if (newSceneGraph) {
         for (const std::unique_ptr<SeriesRecord> &record : m_records) {
             record->lineNode = nullptr;
             record->markerNode = nullptr;
             record->dirty = Dirty::All;
         }
     }
-    deleteRetiredNodes();
     root->setPlot(layout().plot);
     QSGClipNode *clip = root->clip();
 
@@ -846,9 +840,8 @@ QSGNode *PointRenderer::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *d
                 record.lineNode->setColor(record.lineColor);
             if (dirty.testFlag(Dirty::Path))
                 record.lineNode->setPath(record.path.points(), record.lineStyle);
-        } else if (record.lineNode) {
-            m_retiredNodes.push_back(record.lineNode);
-            record.lineNode = nullptr;
+        } else {
+            PlotRootNode::drop(std::exchange(record.lineNode, nullptr));
         }
         if (record.lineNode)
             previousLine = record.lineNode;
@@ -869,21 +862,12 @@ QSGNode *PointRenderer::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *d
                 node->setMarkers(record.markers);
             else if (dirty.testFlag(Dirty::MarkerSelection))
                 node->setSelected(record.markers, record.changedSelection);
-        } else if (record.markerNode) {
-            m_retiredNodes.push_back(record.markerNode);
-            record.markerNode = nullptr;
+        } else {
+            PlotRootNode::drop(std::exchange(record.markerNode, nullptr));
         }
         record.changedSelection.clear();
         if (record.markerNode)
             previousMarkers = record.markerNode;
     }
-    // Nodes that just went out of use go now.
-    deleteRetiredNodes();
     return root;
-}
-
-void PointRenderer::deleteRetiredNodes()
-{
-    for (QSGNode *node : std::exchange(m_retiredNodes, {}))
-        PlotRootNode::drop(node);
 }

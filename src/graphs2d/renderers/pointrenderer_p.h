@@ -8,6 +8,7 @@
 // This file is not part of the Plotara API. It exists for the implementation
 // of the library and may change from version to version without notice.
 
+#include <plotrootnode_p.h>
 #include <seriesrecords_p.h>
 #include <seriesrenderer_p.h>
 #include <plotmapping_p.h>
@@ -92,7 +93,6 @@ private:
     SeriesRecord *findRecord(const QXYSeries *series) const;
     SeriesRecord &createRecord(QXYSeries *series);
     void retire(SeriesRecord &record);
-    void deleteRetiredNodes();
     void hideDrawing(SeriesRecord &record);
 
     void layoutLine(SeriesRecord &record, const QList<QPointF> &points,
@@ -144,7 +144,7 @@ private:
 
     SeriesRecords<SeriesRecord> m_records;
     // Nodes of series that went away, deleted in the next paint step.
-    std::vector<QSGNode *> m_retiredNodes;
+    RetiredNodes m_retiredNodes;
     mutable QList<QPointF> m_scratch;
     bool m_reducesPaths = true;
     bool m_leavesOutHiddenMarkers = true;

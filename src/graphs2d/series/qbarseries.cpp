@@ -455,16 +455,14 @@ void QBarSeries::componentComplete()
 
 bool QBarSeries::append(const QJSValue &setOrSets)
 {
-    if (Plotara::isListArgument(setOrSets))
-        return append(Plotara::listArgument<QBarSet>(setOrSets));
-    return append(Plotara::objectArgument<QBarSet>(setOrSets));
+    return Plotara::callWithObjectOrList<QBarSet>(this, setOrSets, &QBarSeries::append,
+                                                  &QBarSeries::append);
 }
 
 bool QBarSeries::remove(const QJSValue &setOrIndex)
 {
-    if (const std::optional<qsizetype> index = Plotara::indexArgument(setOrIndex))
-        return remove(*index);
-    return remove(Plotara::objectArgument<QBarSet>(setOrIndex));
+    return Plotara::callWithIndexOrObject<QBarSet>(this, setOrIndex, &QBarSeries::remove,
+                                                   &QBarSeries::remove);
 }
 
 bool QBarSeries::replace(const QJSValue &indexOrSet, const QJSValue &set)

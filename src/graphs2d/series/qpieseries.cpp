@@ -422,16 +422,14 @@ void QPieSeries::componentComplete()
 
 bool QPieSeries::append(const QJSValue &sliceOrSlices)
 {
-    if (Plotara::isListArgument(sliceOrSlices))
-        return append(Plotara::listArgument<QPieSlice>(sliceOrSlices));
-    return append(Plotara::objectArgument<QPieSlice>(sliceOrSlices));
+    return Plotara::callWithObjectOrList<QPieSlice>(this, sliceOrSlices, &QPieSeries::append,
+                                                    &QPieSeries::append);
 }
 
 bool QPieSeries::remove(const QJSValue &sliceOrIndex)
 {
-    if (const std::optional<qsizetype> index = Plotara::indexArgument(sliceOrIndex))
-        return remove(*index);
-    return remove(Plotara::objectArgument<QPieSlice>(sliceOrIndex));
+    return Plotara::callWithIndexOrObject<QPieSlice>(this, sliceOrIndex, &QPieSeries::remove,
+                                                     &QPieSeries::remove);
 }
 
 bool QPieSeries::replace(const QJSValue &indexOrSlice, const QJSValue &slice)
