@@ -29,7 +29,10 @@
 
 namespace {
 
-constexpr int Runs = 21;
+// Frames take milliseconds, polish steps microseconds: the latter get more
+// runs for a steady median.
+constexpr int FrameRuns = 21;
+constexpr int PolishRuns = 401;
 
 QList<QPointF> signal(qsizetype count)
 {
@@ -67,12 +70,12 @@ template <typename Edit>
 void measure(const char *name, Scene &scene, Edit edit)
 {
     int step = 0;
-    const double polish = PlotaraBenchmark::medianMs(Runs, [&] {
+    const double polish = PlotaraBenchmark::medianMs(PolishRuns, [&] {
         edit(step++);
         scene.view->ensurePolished();
     });
     scene.frame();
-    const double frame = PlotaraBenchmark::medianMs(Runs, [&] {
+    const double frame = PlotaraBenchmark::medianMs(FrameRuns, [&] {
         edit(step++);
         scene.frame();
     });
