@@ -13,7 +13,6 @@
 #include <QtTest/qsignalspy.h>
 #include <QtTest/qtest.h>
 
-
 namespace {
 
 const QByteArray graphDocument = "import QtQuick\n"
