@@ -7,6 +7,15 @@
 #include <qabstract3dseries_p.h>
 #include <qabstractdataproxy.h>
 #include <qabstractdataproxy_p.h>
+#include <qbar3dseries.h>
+#include <qheightmapsurfacedataproxy.h>
+#include <qitemmodelbardataproxy.h>
+#include <qitemmodelscatterdataproxy.h>
+#include <qitemmodelsurfacedataproxy.h>
+#include <qquickgraphsbar3dseries.h>
+#include <qquickgraphssurface3dseries.h>
+#include <qscatter3dseries.h>
+#include <qsurface3dseries.h>
 #include <qcategory3daxis.h>
 #include <qgraphstheme.h>
 #include <qlogvalue3daxisformatter.h>
@@ -14,7 +23,9 @@
 #include <qvalue3daxis.h>
 #include <qvalue3daxisformatter.h>
 
+#include <QtCore/qtemporarydir.h>
 #include <QtGui/qquaternion.h>
+#include <QtGui/qstandarditemmodel.h>
 #include <QtTest/qtest.h>
 
 using namespace BadInput;
@@ -72,6 +83,35 @@ const QByteArray SegmentsAdjusted = "^Warning: Illegal segment count automatical
 const QByteArray SubSegmentsAdjusted = "^Warning: Illegal subsegment count automatically.*";
 const QByteArray BadBase = "^Warning: The logarithm base must be greater than 0 and not equal.*";
 const QByteArray BadOffset = "Invalid value. Valid range for title offset is between -1.0f and 1.0f";
+const QByteArray RaggedRows = "Ignored surface data rows whose length differs from the column count.";
+const QByteArray BadPattern = "^Ignored an invalid regular expression:.*";
+const QByteArray BadMapFile = "Warning: Tried to set invalid image file as height map.";
+
+// Runs the zero timers of the item-model proxies and the height map.
+void settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+// A table model of rows x columns of numbers, with a child row under its
+// first item, named roles "row", "column" and "value".
+QStandardItemModel *treeModel(QObject *parent, int rows, int columns)
+{
+    auto *model = new QStandardItemModel(rows, columns, parent);
+    model->setItemRoleNames({ { Qt::DisplayRole, "value" }, { Qt::UserRole, "row" },
+                              { Qt::UserRole + 1, "column" } });
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            model->setData(model->index(r, c), r * columns + c);
+            model->setData(model->index(r, c), QString::number(r), Qt::UserRole);
+            model->setData(model->index(r, c), QString::number(c), Qt::UserRole + 1);
+        }
+    }
+    if (rows > 0 && columns > 0)
+        model->item(0, 0)->appendRow(new QStandardItem(QStringLiteral("child")));
+    return model;
+}
 
 } // namespace
 
@@ -91,6 +131,10 @@ private slots:
     void axes();
     void series_data();
     void series();
+    void dataModels_data();
+    void dataModels();
+    void itemModels_data();
+    void itemModels();
 
 private:
     std::unique_ptr<Stage> m_stage;
@@ -427,6 +471,225 @@ void tst_BadInput3D::series_data()
 }
 
 void tst_BadInput3D::series()
+{
+    runRow(*m_stage);
+}
+
+void tst_BadInput3D::dataModels_data()
+{
+    addColumns<Action3D>();
+    QTest::newRow("bar rows and items outside the array") << Action3D([](Stage &stage, TestGraph *graph) {
+        auto *series = new QBar3DSeries(graph);
+        graph->addSeriesInternal(series);
+        QBarDataProxy *proxy = series->dataProxy();
+        proxy->resetArray({ { QBarDataItem(1), QBarDataItem(NaN) }, { QBarDataItem(Inf, NaN) } });
+        stage.exercise(graph);
+        proxy->setRow(Huge, {});
+        proxy->setRows(HugeNegative, { {}, {} }, { QStringLiteral("x") });
+        proxy->setItem(1, Huge, QBarDataItem(5));
+        proxy->setItem(QPoint(-1, -1), QBarDataItem(5));
+        proxy->insertRows(Huge, { {} });
+        proxy->removeRows(HugeNegative, Huge);
+        proxy->removeRows(1, Huge);
+        QCOMPARE(proxy->rowCount(), 1);
+        QCOMPARE(proxy->itemAt(Huge, HugeNegative), QBarDataItem());
+        QVERIFY(proxy->rowAt(-5).isEmpty());
+        series->fixRowLabels(Huge, Huge, { QStringLiteral("x") }, true);
+        series->fixRowLabels(0, Huge, {}, false);
+        series->clearRow(Huge);
+        stage.exercise(graph);
+        proxy->addRows(QBarDataArray(200, QBarDataRow(200, QBarDataItem(-Inf))));
+        proxy->resetArray();
+    }) << QList<QByteArray>();
+    QTest::newRow("bar selection, angle and colours out of range") << Action3D([](Stage &, TestGraph *graph) {
+        auto *series = new QQuickGraphsBar3DSeries(graph);
+        graph->addSeriesInternal(series);
+        series->dataProxy()->addRow({ QBarDataItem(2) });
+        series->setSelectedBar(QPoint(IntMax, std::numeric_limits<int>::min()));
+        series->setItemLabelFormat(QStringLiteral("@rowLabel %n @valueLabel @colIdx"));
+        series->itemLabel();
+        series->setQmlSelectedBar(QPointF(qQNaN(), 1e300));
+        QCOMPARE(series->QBar3DSeries::selectedBar(), QPoint(-1, -1));
+        series->setSelectedBar(QPoint(0, 0));
+        series->itemLabel();
+        series->setMeshAngle(NaN);
+        series->meshAngle();
+        series->setRowColors(QList<QColor>(1000, QColor()));
+        series->setRowLabels(QStringList(5000, QString()));
+    }) << QList<QByteArray>();
+    QTest::newRow("scatter items outside the array") << Action3D([](Stage &stage, TestGraph *graph) {
+        auto *series = new QScatter3DSeries(graph);
+        graph->addSeriesInternal(series);
+        QScatterDataProxy *proxy = series->dataProxy();
+        proxy->resetArray({ QScatterDataItem(NaN, Inf, -Inf), QScatterDataItem(1, 2, 3) });
+        stage.exercise(graph);
+        proxy->setItem(Huge, QScatterDataItem());
+        proxy->setItems(1, { {}, {} });
+        proxy->insertItems(HugeNegative, { {} });
+        proxy->removeItems(0, HugeNegative);
+        proxy->removeItems(1, Huge);
+        QCOMPARE(proxy->itemCount(), 1);
+        QCOMPARE(proxy->itemAt(-1), QScatterDataItem());
+        series->setSelectedItem(Huge);
+        series->itemLabel();
+        series->setItemSize(NaN);
+        series->setItemSize(Inf);
+        QCOMPARE(series->itemSize(), 0.0f);
+    }) << QList<QByteArray>(2, "Invalid size. Valid range for itemSize is 0.0f...1.0f");
+    QTest::newRow("surface rows of another length and indices outside") << Action3D([](Stage &stage, TestGraph *graph) {
+        auto *series = new QSurface3DSeries(graph);
+        graph->addSeriesInternal(series);
+        QSurfaceDataProxy *proxy = series->dataProxy();
+        proxy->resetArray({ { {}, {} }, { { NaN, NaN, NaN }, { Inf, 0, -Inf } } });
+        stage.exercise(graph);
+        proxy->resetArray({ { {}, {} }, { {} } });
+        proxy->addRow({ {} });
+        proxy->insertRows(0, { {}, { {}, {}, {} } });
+        proxy->setRow(0, {});
+        series->setDataArray({ {}, { {} } });
+        proxy->setItem(Huge, Huge, {});
+        proxy->setItem(QPoint(1, -1), {});
+        proxy->removeRows(Huge, 1);
+        QCOMPARE(proxy->rowCount(), 2);
+        QCOMPARE(proxy->columnCount(), 2);
+        series->clearRow(1);
+        series->setSelectedPoint(QPoint(1, 1));
+        series->itemLabel();
+        series->setDrawMode(QSurface3DSeries::DrawFlags::fromInt(0x40));
+        series->setTextureFile(QStringLiteral("/nonexistent/texture.png"));
+    }) << QList<QByteArray>(5, RaggedRows)
+            + QList<QByteArray>{ "You may not clear all draw flags. Mode not changed.",
+                                 "Warning: Tried to set invalid image file as surface texture." };
+    QTest::newRow("height maps unreadable, thin and of extreme ranges") << Action3D([](Stage &stage, TestGraph *graph) {
+        auto *proxy = new QHeightMapSurfaceDataProxy;
+        auto *series = new QQuickGraphsSurface3DSeries(graph);
+        series->setDataProxy(proxy);
+        graph->addSeriesInternal(series);
+        QTemporaryDir dir;
+        proxy->setHeightMapFile(dir.path());
+        proxy->setHeightMapFile(QStringLiteral("/nonexistent/map.png"));
+        QImage thin(1, 300, QImage::Format_Grayscale16);
+        thin.fill(Qt::white);
+        proxy->setHeightMap(thin);
+        proxy->setValueRanges(NaN, Inf, -Inf, NaN);
+        proxy->setMinYValue(std::numeric_limits<float>::max());
+        settle();
+        stage.exercise(graph);
+        QImage wide(300, 1, QImage::Format_Indexed8);
+        wide.fill(0);
+        proxy->setHeightMap(wide);
+        proxy->setAutoScaleY(true);
+        settle();
+        QCOMPARE(proxy->rowCount(), 1);
+        proxy->setHeightMap(QImage());
+        settle();
+        QCOMPARE(proxy->rowCount(), 0);
+        series->setQmlSelectedPoint(QPointF(-1e20, 1e20));
+    }) << QList<QByteArray>{ BadMapFile, BadMapFile,
+                             "^Warning: Tried to set minimum Y to equal or larger than maximum Y.*" };
+}
+
+void tst_BadInput3D::dataModels()
+{
+    runRow(*m_stage);
+}
+
+void tst_BadInput3D::itemModels_data()
+{
+    addColumns<Action3D>();
+    QTest::newRow("bar proxy over a tree with bad roles and patterns") << Action3D([](Stage &stage, TestGraph *graph) {
+        QStandardItemModel *model = treeModel(graph, 4, 3);
+        auto *proxy = new QItemModelBarDataProxy(model, QStringLiteral("row"), QStringLiteral("column"),
+                                                 QStringLiteral("unknown"), QStringLiteral("rotation"));
+        auto *series = new QBar3DSeries(proxy, graph);
+        graph->addSeriesInternal(series);
+        proxy->setRowRolePattern(QRegularExpression(QStringLiteral("(?<")));
+        proxy->setValueRolePattern(QRegularExpression(QStringLiteral(".*")));
+        proxy->setValueRoleReplace(QStringLiteral("\\9\\x"));
+        proxy->setMultiMatchBehavior(QItemModelBarDataProxy::MultiMatchBehavior::Average);
+        settle();
+        stage.exercise(graph);
+        model->item(0, 0)->child(0)->setText(QStringLiteral("1e39"));
+        proxy->setUseModelCategories(true);
+        settle();
+        model->setData(model->index(3, 2), QStringLiteral("nan"));
+        model->item(0, 0)->child(0)->setText(QStringLiteral("5"));
+        model->insertColumns(1, 2);
+        settle();
+        QCOMPARE(proxy->rowCount(), 4);
+        QCOMPARE(proxy->colCount(), 5);
+        proxy->setMultiMatchBehavior(QItemModelBarDataProxy::MultiMatchBehavior(77));
+        proxy->setUseModelCategories(false);
+        proxy->setRowCategories(QStringList(300, QStringLiteral("same")));
+        proxy->setAutoRowCategories(false);
+        settle();
+    }) << QList<QByteArray>{ BadPattern };
+    QTest::newRow("models destroyed while resolves are pending") << Action3D([](Stage &stage, TestGraph *graph) {
+        QStandardItemModel *barModel = treeModel(nullptr, 3, 3);
+        auto *bars = new QItemModelBarDataProxy(barModel, QStringLiteral("value"));
+        graph->addSeriesInternal(new QBar3DSeries(bars, graph));
+        QStandardItemModel *pointModel = treeModel(nullptr, 5, 1);
+        auto *points = new QItemModelScatterDataProxy(pointModel, QStringLiteral("value"),
+                                                      QStringLiteral("row"), QStringLiteral("column"));
+        graph->addSeriesInternal(new QScatter3DSeries(points, graph));
+        QStandardItemModel *gridModel = treeModel(nullptr, 3, 3);
+        auto *grid = new QItemModelSurfaceDataProxy(gridModel, QStringLiteral("value"));
+        graph->addSeriesInternal(new QSurface3DSeries(grid, graph));
+        settle();
+        stage.exercise(graph);
+        barModel->setData(barModel->index(0, 0), 7);
+        pointModel->removeRows(1, 2);
+        gridModel->clear();
+        delete barModel;
+        delete pointModel;
+        delete gridModel;
+        QCOMPARE(bars->rowCount(), 0);
+        QCOMPARE(points->itemCount(), 0);
+        QCOMPARE(grid->rowCount(), 0);
+        settle();
+        QVERIFY(!bars->itemModel() && !points->itemModel() && !grid->itemModel());
+    }) << QList<QByteArray>();
+    QTest::newRow("scatter proxy fed rows at the edges") << Action3D([](Stage &stage, TestGraph *graph) {
+        QStandardItemModel *model = treeModel(graph, 3, 1);
+        auto *proxy = new QItemModelScatterDataProxy(model, QStringLiteral("value"),
+                                                     QStringLiteral("value"), QStringLiteral("value"),
+                                                     QStringLiteral("row"));
+        graph->addSeriesInternal(new QScatter3DSeries(proxy, graph));
+        settle();
+        stage.exercise(graph);
+        model->item(0)->child(0)->setText(QStringLiteral("@1e30,nan,inf,0"));
+        model->item(0)->insertRows(0, 5);
+        model->appendRow(new QStandardItem(QStringLiteral("@,,,")));
+        model->removeRows(0, 4);
+        model->insertRows(0, 1);
+        settle();
+        QCOMPARE(proxy->itemCount(), 1);
+        proxy->setRotationRolePattern(QRegularExpression(QStringLiteral("[")));
+        proxy->remap(QString(), QString(), QString(), QString());
+        settle();
+    }) << QList<QByteArray>{ BadPattern };
+    QTest::newRow("surface proxy over ragged and empty tables") << Action3D([](Stage &stage, TestGraph *graph) {
+        QStandardItemModel *model = treeModel(graph, 3, 4);
+        auto *proxy = new QItemModelSurfaceDataProxy(model, QStringLiteral("row"), QStringLiteral("column"),
+                                                     QStringLiteral("value"));
+        graph->addSeriesInternal(new QSurface3DSeries(proxy, graph));
+        settle();
+        stage.exercise(graph);
+        QCOMPARE(proxy->rowCount(), 3);
+        proxy->setMultiMatchBehavior(QItemModelSurfaceDataProxy::MultiMatchBehavior::CumulativeY);
+        proxy->setColumnCategories({ QStringLiteral("0"), QStringLiteral("9") });
+        proxy->setAutoColumnCategories(false);
+        model->setColumnCount(0);
+        settle();
+        proxy->setUseModelCategories(true);
+        model->setRowCount(0);
+        model->setData(QModelIndex(), 5);
+        settle();
+        QCOMPARE(proxy->rowCount(), 0);
+    }) << QList<QByteArray>();
+}
+
+void tst_BadInput3D::itemModels()
 {
     runRow(*m_stage);
 }

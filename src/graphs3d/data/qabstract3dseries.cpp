@@ -5,6 +5,8 @@
 
 #include <qgraphs3d.h>
 #include <qquickgraphsitem.h>
+#include <qvalue3daxis.h>
+#include <qvalue3daxisformatter.h>
 
 using Mesh = QAbstract3DSeries::Mesh;
 using Change = QAbstract3DSeriesChange;
@@ -78,6 +80,31 @@ void QAbstract3DSeriesPrivate::markItemLabelDirty()
     changes |= Change::ItemLabel;
     if (graph)
         graph->emitNeedRender();
+}
+
+QString QAbstract3DSeriesPrivate::composePositionLabel(const QVector3D &position) const
+{
+    QString label = itemLabelFormat;
+    if (!graph)
+        return label;
+    QAbstract3DAxis *const axes[3] = { graph->axisX(), graph->axisY(), graph->axisZ() };
+    static const QString titleTags[3] = { QStringLiteral("@xTitle"), QStringLiteral("@yTitle"),
+                                          QStringLiteral("@zTitle") };
+    static const QString labelTags[3] = { QStringLiteral("@xLabel"), QStringLiteral("@yLabel"),
+                                          QStringLiteral("@zLabel") };
+    for (int i = 0; i < 3; ++i)
+        label.replace(titleTags[i], axes[i] ? axes[i]->title() : QString());
+    for (int i = 0; i < 3; ++i) {
+        if (!label.contains(labelTags[i]))
+            continue;
+        auto *axis = qobject_cast<QValue3DAxis *>(axes[i]);
+        QValue3DAxisFormatter *formatter = axis ? axis->formatter() : nullptr;
+        const float value = position[i];
+        label.replace(labelTags[i], formatter ? formatter->stringForValue(value, axis->labelFormat())
+                                              : graph->locale().toString(value));
+    }
+    label.replace(QStringLiteral("@seriesName"), name);
+    return label;
 }
 
 void QAbstract3DSeriesPrivate::raiseGraph(GraphEffect effect)

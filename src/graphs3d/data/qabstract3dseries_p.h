@@ -79,6 +79,10 @@ public:
     // Writes the label of the selected item into itemLabel.
     virtual void composeItemLabel() = 0;
     void markItemLabelDirty();
+    // The label of an item at a position, for the series whose items are
+    // points (scatter, surface): the axis titles, then each coordinate as
+    // its axis writes it, then the series name, replaced in itemLabelFormat.
+    QString composePositionLabel(const QVector3D &position) const;
 
     // Applies the theme's series colours; force also replaces what the user set.
     void resetToTheme(const QGraphsTheme &theme, qsizetype seriesIndex, bool force);

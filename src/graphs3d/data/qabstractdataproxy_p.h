@@ -12,6 +12,8 @@
 
 #include <QtCore/private/qobject_p.h>
 
+class QAbstract3DAxis;
+
 class Q_PLOTARA_PRIVATE_EXPORT QAbstractDataProxyPrivate : public QObjectPrivate
 {
     Q_DECLARE_PUBLIC(QAbstractDataProxy)
@@ -21,6 +23,19 @@ public:
     ~QAbstractDataProxyPrivate() override;
 
     static QAbstractDataProxyPrivate *get(QAbstractDataProxy *proxy) { return proxy->d_func(); }
+
+    // Whether an axis takes value as the low end of its range: a value axis
+    // whose formatter refuses negatives (or zero) does not; other axes do.
+    static bool axisAcceptsMinimum(const QAbstract3DAxis *axis, float value);
+
+    // The series, with the warning when there is none.
+    QAbstract3DSeries *seriesOrWarn() const;
+    // Whether count entries from start lie within size (no overflow for
+    // huge values, nothing negative).
+    static bool fitsIn(qsizetype start, qsizetype count, qsizetype size)
+    {
+        return start >= 0 && count >= 0 && start <= size && count <= size - start;
+    }
 
     // Attaches the proxy to the series that owns it from now on.
     virtual void setSeries(QAbstract3DSeries *series);
