@@ -1,10 +1,10 @@
 #include <plotaratest.h>
+#include <shownview.h>
 
 #include <arearenderer_p.h>
 #include <qareaseries.h>
 #include <qgraphstheme.h>
 #include <qgraphsview.h>
-#include <qgraphsview_p.h>
 #include <qlineseries.h>
 
 #include <QtQuick/qsgnode.h>
@@ -80,12 +80,9 @@ private slots:
     void legendAndColourSlot();
 
 private:
-    struct Graph
+    struct Graph : PlotaraTest::ShownView<AreaRenderer>
     {
-        std::unique_ptr<PlotaraTest::QmlWindow> window;
-        QGraphsView *view = nullptr;
         QAreaSeries *area = nullptr;
-        AreaRenderer *renderer = nullptr;
         QColor fill() const { return view->theme()->seriesColors().at(0); }
         QColor background() const { return view->theme()->plotAreaBackgroundColor(); }
     };
@@ -94,18 +91,10 @@ private:
 
 bool tst_AreaRenderer::show(Graph &graph, const QByteArray &body)
 {
-    graph.window = std::make_unique<PlotaraTest::QmlWindow>(viewWith(body), ViewSize);
-    graph.view = qobject_cast<QGraphsView *>(graph.window->rootObject());
-    if (!graph.view) {
-        qWarning().noquote() << graph.window->errors();
+    if (!graph.show(viewWith(body), ViewSize))
         return false;
-    }
     graph.area = graph.view->findChild<QAreaSeries *>();
-    if (!graph.window->waitForExposed())
-        return false;
-    graph.renderer = static_cast<AreaRenderer *>(
-            QGraphsViewPrivate::get(graph.view)->seriesRenderer(QGraphsViewPrivate::RendererKind::Area));
-    return graph.area && graph.renderer && graph.window->waitForFrames(2);
+    return graph.area;
 }
 
 void tst_AreaRenderer::areaFillsBetweenItsBounds_data()

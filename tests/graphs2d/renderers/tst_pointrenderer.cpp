@@ -1,4 +1,5 @@
 #include <plotaratest.h>
+#include <shownview.h>
 
 #include <linepath_p.h>
 #include <pointnodes_p.h>
@@ -155,12 +156,8 @@ private slots:
     void removedAndDestroyedSeriesLeaveNoRecord();
 
 private:
-    struct Graph
+    struct Graph : PlotaraTest::ShownView<PointRenderer>
     {
-        std::unique_ptr<PlotaraTest::QmlWindow> window;
-        QGraphsView *view = nullptr;
-        PointRenderer *renderer = nullptr;
-
         template <typename T>
         T *find(const char *name) const { return window->find<T>(QString::fromLatin1(name)); }
     };
@@ -171,18 +168,7 @@ private:
 bool tst_PointRenderer::show(Graph &graph, const QByteArray &body, QSize size,
                              const QByteArray &document)
 {
-    graph.window = std::make_unique<PlotaraTest::QmlWindow>(
-            document.isEmpty() ? viewWith(body) : document, size);
-    graph.view = qobject_cast<QGraphsView *>(graph.window->rootObject());
-    if (!graph.view) {
-        qWarning().noquote() << graph.window->errors();
-        return false;
-    }
-    if (!graph.window->waitForExposed())
-        return false;
-    graph.renderer = static_cast<PointRenderer *>(QGraphsViewPrivate::get(graph.view)->seriesRenderer(
-            QGraphsViewPrivate::RendererKind::Point));
-    return graph.renderer && graph.window->waitForFrames(2);
+    return graph.show(document.isEmpty() ? viewWith(body) : document, size);
 }
 
 void tst_PointRenderer::lineDrawsInItsColourWhereTheMappingPutsIt_data()
@@ -668,8 +654,11 @@ void tst_PointRenderer::viewMadeInCppDrawsDefaultMarkers()
     view.addSeries(&scatter);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    if (!PlotaraTest::hasHardwareRenderer(&window))
-        QSKIP("No hardware-style renderer");
+    // The suite runs under Xvfb with OpenGL; a software fallback would draw
+    // no markers, which is a fault of the set-up to report, not to skip.
+    QVERIFY2(PlotaraTest::hasHardwareRenderer(&window),
+             "The window renders with the software backend; run under Xvfb with "
+             "QSG_RHI_BACKEND=opengl.");
     QImage image;
     QTRY_VERIFY(!(image = window.grabWindow()).isNull()
                 && PlotaraTest::colorsMatch(PlotaraTest::pixelColor(image, pixelOf(QPointF(4, 6))),
