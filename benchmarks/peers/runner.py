@@ -4,12 +4,12 @@ prints the medians and the ratios; with --results, writes its section of
 benchmarks/RESULTS.md. Started by run_peers, which installs what it needs,
 builds bench_peers and provides the X server.
 
-QCustomPlot and pyqtgraph are not run here: their figures come from
-the peers' published figures, PEERS.md (another run on a machine of the
-same kind), copied below. Each ratio to them is taken two ways:
+QCustomPlot and pyqtgraph are not run here: their figures are those the
+peers' run published (PEER_SOURCE below), copied into this file on
+2026-12-22. Each ratio to them is taken two ways:
   through matplotlib: (Plotara / matplotlib, this run) x (matplotlib / peer,
-  PEERS.md), for the rows where PEERS.md has a matplotlib figure;
-  directly: Plotara (this run) / peer (PEERS.md, milliseconds).
+  the peers' run), for the rows where that run has a matplotlib figure;
+  directly: Plotara (this run) / peer (the peers' run, milliseconds).
 """
 
 import argparse
@@ -42,8 +42,12 @@ ROWS = [
     ("Empty view with two axes: one frame", "empty-axes", "empty-axes", "frame_ms"),
 ]
 
-# The peers' figures from PEERS.md, in milliseconds, by the PEERS.md row the
-# Plotara row compares with; None where PEERS.md has no figure.
+# Where the peers' figures come from.
+PEER_SOURCE = ("one run of QCustomPlot 2.1 (Qt 6), pyqtgraph 0.13 (PyQt6) and matplotlib (Agg) "
+               "on another 15-core machine of this kind, with the same workloads, as published "
+               "to the project and copied here on 2026-12-22")
+# The peers' figures, in milliseconds, by the row of the peers' run the
+# Plotara row compares with; None where that run has no figure.
 PEERS = ["QCustomPlot", "QCustomPlot, sampling off", "pyqtgraph", "pyqtgraph, peak downsampling"]
 PEER_FIGURES = {
     # row index: ([QCP, QCP sampling off, pyqtgraph, pyqtgraph peak], matplotlib)
@@ -186,15 +190,15 @@ def section(medians, rounds, command, matplotlib_version):
         "",
         f"(this run: `{command}`)",
         "",
-        "QCustomPlot and pyqtgraph are not run here; their figures come from PEERS.md, taken "
-        "on another 15-core machine of this kind. Each ratio against them is given through "
-        "matplotlib, (Plotara / matplotlib, this run) x (matplotlib / peer, PEERS.md), where "
-        "PEERS.md has a matplotlib figure for the row, and in brackets directly, Plotara "
-        "(this run) / peer (PEERS.md milliseconds). Below 1 Plotara is faster.",
+        "QCustomPlot and pyqtgraph are not run here; their figures come from the peers' run: "
+        + PEER_SOURCE + ". Each ratio against them is given through matplotlib, (Plotara / "
+        "matplotlib, this run) x (matplotlib / peer, the peers' run), where the peers' run has "
+        "a matplotlib figure for the row, and in brackets directly, Plotara (this run) / peer "
+        "(the peers' milliseconds). Below 1 Plotara is faster.",
         "",
     ]
     lines += table(medians)
-    lines += ["", "Peak memory of the whole process (medians); PEERS.md: " + PEER_MEMORY + ".",
+    lines += ["", "Peak memory of the whole process (medians); the peers' run: " + PEER_MEMORY + ".",
               ""]
     lines += memory_table(medians)
     phases = phases_table(medians)

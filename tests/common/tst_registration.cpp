@@ -67,7 +67,15 @@ void tst_Registration::uncreatableTypesAreRefused_data()
 {
     QTest::addColumn<QByteArray>("type");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("AbstractItemModel") << QByteArray("AbstractItemModel") << QString();
+    QTest::newRow("XYSeries") << QByteArray("XYSeries")
+                              << QStringLiteral("XYSeries is an abstract base class.");
+    // A type registered without a reason gets the engine's own.
+    const QString noReason = QStringLiteral("Type cannot be created in QML.");
+    for (const char *type : { "AbstractItemModel", "AbstractAxis", "Abstract3DAxis",
+                              "Abstract3DSeries", "AbstractDataProxy", "Scene3D",
+                              "GraphsItem3D" }) {
+        QTest::newRow(type) << QByteArray(type) << noReason;
+    }
 }
 
 void tst_Registration::uncreatableTypesAreRefused()
@@ -81,8 +89,7 @@ void tst_Registration::uncreatableTypesAreRefused()
     std::unique_ptr<QObject> object(component.create());
     QVERIFY(!object);
     QVERIFY(component.isError());
-    if (!reason.isEmpty())
-        QVERIFY2(component.errorString().contains(reason), qPrintable(component.errorString()));
+    QVERIFY2(component.errorString().contains(reason), qPrintable(component.errorString()));
 
     // The type itself is known: as a property type it resolves.
     QQmlComponent holder(&engine);

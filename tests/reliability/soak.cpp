@@ -7,6 +7,7 @@
 #include <QtQml/qqmlengine.h>
 #include <QtQuick/qquickview.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace Soak {
@@ -69,14 +70,35 @@ namespace {
 // What the heap may gain after the first cycle: caches that later steps
 // fill (the OpenGL driver's shader variants among them).
 constexpr qint64 FirstCycleBound = 1024 * 1024;
-// What the second half may add: allocator noise and a few bytes a step
-// (the QML engine's bookkeeping). A leaked QObject costs more than 100 bytes.
-constexpr qint64 HalfSlack = 32 * 1024;
-constexpr qint64 BytesPerStep = 64;
+// Stretches the second half is cut into, and the fewest steps a stretch
+// needs for its growth a step to rise above allocator noise (a few hundred
+// bytes either way).
+constexpr int HalfStretches = 8;
+constexpr int StretchSteps = 32;
 
 double mebibytes(qint64 bytes)
 {
     return double(bytes) / 1048576.0;
+}
+
+// How much the heap grows a step over points taken in order: the median of
+// the growth a step between successive points. A leak grows the heap in
+// every stretch, so the median shows it; a cache that fills once grows one
+// stretch only, and allocator noise, unlike a leak, does not grow with the
+// length of a stretch. 0 with fewer than two points.
+double medianGrowthPerStep(const QList<HeapPoint> &points)
+{
+    QList<double> rates;
+    for (qsizetype i = 1; i < points.size(); ++i) {
+        const int steps = points.at(i).step - points.at(i - 1).step;
+        if (steps > 0)
+            rates.append(double(points.at(i).bytes - points.at(i - 1).bytes) / steps);
+    }
+    if (rates.isEmpty())
+        return 0.0;
+    std::sort(rates.begin(), rates.end());
+    const qsizetype middle = rates.size() / 2;
+    return rates.size() % 2 ? rates.at(middle) : (rates.at(middle - 1) + rates.at(middle)) / 2.0;
 }
 
 } // namespace
@@ -99,29 +121,47 @@ Sample Run::sample() const
     return { PlotaraTest::heapBytesInUse(), PlotaraTest::residentKiB() };
 }
 
+// The step of the index-th point of the second half (0 to HalfStretches):
+// from the middle of the run, or the end of the first cycle when that is
+// later, to the last step.
+int Run::halfPoint(int index, int steps) const
+{
+    const int first = qMax(m_cycle - 1, steps / 2);
+    const int last = steps - 1;
+    return first + int(qint64(last - first) * index / HalfStretches);
+}
+
 void Run::passed(int step, int steps)
 {
-    if (step == m_cycle - 1)
-        m_first = sample();
-    if (step == qMax(m_cycle - 1, steps / 2)) {
-        m_half = sample();
-        m_halfStep = step;
+    const bool first = step == m_cycle - 1;
+    bool half = false;
+    while (m_nextHalfPoint <= HalfStretches && halfPoint(m_nextHalfPoint, steps) <= step) {
+        half = half || halfPoint(m_nextHalfPoint, steps) == step;
+        ++m_nextHalfPoint;
     }
+    if (!first && !half && step != steps - 1)
+        return;
+    const Sample now = sample();
+    if (first)
+        m_first = now;
+    if (half)
+        m_half.append({ step, now.heapBytes });
+    m_last = now;
 }
 
 bool Run::finish(int steps, QString *failure)
 {
     const qint64 elapsed = m_timer.elapsed();
-    const Sample last = sample();
-    const qint64 sinceFirst = last.heapBytes - m_first.heapBytes;
-    const qint64 sinceHalf = last.heapBytes - m_half.heapBytes;
-    const int halfSteps = qMax(1, steps - 1 - m_halfStep);
+    const qint64 sinceFirst = m_last.heapBytes - m_first.heapBytes;
+    const double growth = medianGrowthPerStep(m_half);
+    const bool judgesGrowth = m_half.size() > 1
+            && m_half.last().step - m_half.first().step >= HalfStretches * StretchSteps;
     std::printf("soak %s: %d %s in %lld ms; heap %.2f MiB after the first %d, %.2f at the end "
-                "(%+lld bytes; %+.1f a step over the second half); resident %.1f -> %.1f MiB\n",
+                "(%+lld bytes; %+.1f a step over the second half%s); resident %.1f -> %.1f MiB\n",
                 m_name.constData(), steps, m_unit, qlonglong(elapsed), mebibytes(m_first.heapBytes),
-                m_cycle, mebibytes(last.heapBytes), qlonglong(sinceFirst),
-                double(sinceHalf) / halfSteps, m_first.residentKiB / 1024.0,
-                last.residentKiB / 1024.0);
+                m_cycle, mebibytes(m_last.heapBytes), qlonglong(sinceFirst), growth,
+                judgesGrowth ? "" : ", too few to judge", m_first.residentKiB / 1024.0,
+                m_last.residentKiB / 1024.0);
     std::fflush(stdout);
     if (!heapIsMeasured() || steps < m_cycle)
         return true;
@@ -133,10 +173,10 @@ bool Run::finish(int steps, QString *failure)
                            .arg(QLatin1String(m_unit));
         return false;
     }
-    if (sinceHalf > HalfSlack + BytesPerStep * halfSteps) {
-        *failure = QStringLiteral("The heap grew by %1 bytes over the last %2 %3")
-                           .arg(sinceHalf)
-                           .arg(halfSteps)
+    if (judgesGrowth && growth > GrowthPerStepBound) {
+        *failure = QStringLiteral("The heap grew by %1 bytes a step over the second half of %2 %3")
+                           .arg(growth, 0, 'f', 1)
+                           .arg(steps)
                            .arg(QLatin1String(m_unit));
         return false;
     }

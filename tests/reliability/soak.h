@@ -6,6 +6,7 @@
 
 #include <QtCore/qbytearray.h>
 #include <QtCore/qelapsedtimer.h>
+#include <QtCore/qlist.h>
 #include <QtCore/qstring.h>
 
 class QQuickView;
@@ -38,11 +39,23 @@ struct Sample
     qint64 residentKiB = 0;
 };
 
+// The heap at a step of a run (a step is a round or a frame).
+struct HeapPoint
+{
+    int step = 0;
+    qint64 bytes = 0;
+};
+
+// The most the heap may grow a step over the second half of a run: less
+// than the smallest block glibc hands out (32 bytes), so that a leak of a
+// single allocation a step fails.
+constexpr double GrowthPerStepBound = 16.0;
+
 // The memory figures of one soak run: the heap after the first cycle of
-// steps (a step is a round or a frame; the first cycle is the steps it takes
-// to meet every variant of a step once), half way through, and at the end.
-// Each sample is taken after the QML engine has collected its garbage and a
-// frame has dropped the nodes of deleted items.
+// steps (the first cycle is the steps it takes to meet every variant of a
+// step once) and at evenly spaced steps over the second half, the last one
+// at the end. Each sample is taken after the QML engine has collected its
+// garbage and a frame has dropped the nodes of deleted items.
 class Run
 {
 public:
@@ -52,13 +65,15 @@ public:
     void passed(int step, int steps);
     // Prints one line of figures ("soak <name>: ...", quoted in RESULTS.md)
     // and checks them: the heap at the end stays within a small bound of the
-    // heap after the first cycle, and the second half of the run adds no
-    // more than a few bytes a step (a leak of one small object a step adds
-    // more).
+    // heap after the first cycle, and over the second half it grows by no
+    // more than GrowthPerStepBound a step: the median of the growth a step
+    // of its stretches, in which a leak shows in every stretch and a cache
+    // that fills once in one.
     bool finish(int steps, QString *failure);
 
 private:
     Sample sample() const;
+    int halfPoint(int index, int steps) const;
 
     QByteArray m_name;
     const char *m_unit;
@@ -66,8 +81,9 @@ private:
     QQuickView *m_view;
     QElapsedTimer m_timer;
     Sample m_first;
-    Sample m_half;
-    int m_halfStep = 0;
+    Sample m_last;
+    QList<HeapPoint> m_half;
+    int m_nextHalfPoint = 0;
 };
 
 } // namespace Soak

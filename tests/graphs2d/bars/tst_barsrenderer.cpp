@@ -1,4 +1,5 @@
 #include <plotaratest.h>
+#include <shownview.h>
 #include "barstest.h"
 
 #include <barsrenderer_p.h>
@@ -6,7 +7,6 @@
 #include <qbarset.h>
 #include <qgraphstheme.h>
 #include <qgraphsview.h>
-#include <qgraphsview_p.h>
 
 #include <QtQuick/private/qquicktext_p.h>
 #include <QtTest/qsignalspy.h>
@@ -123,12 +123,9 @@ private slots:
     void destroyedSeriesIsNeverReadAgain();
 
 private:
-    struct Graph
+    struct Graph : PlotaraTest::ShownView<BarsRenderer>
     {
-        std::unique_ptr<PlotaraTest::QmlWindow> window;
-        QGraphsView *view = nullptr;
         QBarSeries *series = nullptr;
-        BarsRenderer *renderer = nullptr;
 
         QBarSet *set(const char *name) const { return view->findChild<QBarSet *>(QLatin1String(name)); }
         QList<BarRecord> bars() const { return renderer->barRecords(series); }
@@ -140,18 +137,10 @@ private:
 
 bool tst_BarsRenderer::show(Graph &graph, const QByteArray &qml)
 {
-    graph.window = std::make_unique<PlotaraTest::QmlWindow>(qml, ViewSize);
-    graph.view = qobject_cast<QGraphsView *>(graph.window->rootObject());
-    if (!graph.view) {
-        qWarning().noquote() << graph.window->errors();
-        return false;
-    }
-    if (!graph.window->waitForExposed())
+    if (!graph.show(qml, ViewSize))
         return false;
     graph.series = graph.view->findChild<QBarSeries *>(QStringLiteral("series"));
-    graph.renderer = static_cast<BarsRenderer *>(QGraphsViewPrivate::get(graph.view)->seriesRenderer(
-            QGraphsViewPrivate::RendererKind::Bars));
-    return graph.renderer && graph.window->waitForFrames(2);
+    return true;
 }
 
 void tst_BarsRenderer::layoutFollowsTheSlotGeometry_data()

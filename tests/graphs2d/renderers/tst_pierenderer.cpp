@@ -1,10 +1,10 @@
 #include <plotaratest.h>
+#include <shownview.h>
 
 #include <coveragenode_p.h>
 #include <pierenderer_p.h>
 #include <qgraphstheme.h>
 #include <qgraphsview.h>
-#include <qgraphsview_p.h>
 #include <qpieseries.h>
 #include <qpieslice.h>
 
@@ -67,12 +67,9 @@ private slots:
     void pieTakesNoPointerInput();
 
 private:
-    struct Graph
+    struct Graph : PlotaraTest::ShownView<PieRenderer>
     {
-        std::unique_ptr<PlotaraTest::QmlWindow> window;
-        QGraphsView *view = nullptr;
         QPieSeries *series = nullptr;
-        PieRenderer *renderer = nullptr;
     };
     // Shows a view holding the given QML and waits for its first frames.
     static bool show(Graph &graph, const QByteArray &body, const QByteArray &root = {});
@@ -82,20 +79,10 @@ bool tst_PieRenderer::show(Graph &graph, const QByteArray &body, const QByteArra
 {
     const QByteArray qml = "import QtQuick\nimport Plotara\n"
             + (root.isEmpty() ? "GraphsView {\n" + body + "\n}\n" : root);
-    graph.window = std::make_unique<PlotaraTest::QmlWindow>(qml, ViewSize);
-    if (!graph.window->rootObject()) {
-        qWarning().noquote() << graph.window->errors();
+    if (!graph.show(qml, ViewSize))
         return false;
-    }
-    graph.view = qobject_cast<QGraphsView *>(graph.window->rootObject());
-    if (!graph.view)
-        graph.view = graph.window->find<QGraphsView>(QStringLiteral("view"));
     graph.series = graph.window->rootObject()->findChild<QPieSeries *>();
-    if (!graph.view || !graph.window->waitForExposed())
-        return false;
-    graph.renderer = static_cast<PieRenderer *>(QGraphsViewPrivate::get(graph.view)->seriesRenderer(
-            QGraphsViewPrivate::RendererKind::Pie));
-    return graph.renderer && graph.window->waitForFrames(2);
+    return true;
 }
 
 void tst_PieRenderer::slicesFillTheirAngles_data()

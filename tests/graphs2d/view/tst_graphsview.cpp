@@ -93,11 +93,17 @@ void tst_GraphsView::marginsAnnounceAfterTheyApply()
     view.setMarginLeft(50);
     QCOMPARE(seen, QRectF(50, 20, 330, 260));
 
+    // Margins compare fuzzily: 20 + 1e-12 counts as 20 (though it is
+    // another double), 20 + 1e-10 does not.
     QSignalSpy top(&view, &QGraphsView::marginTopChanged);
-    view.setMarginTop(20.000000000000001);
+    static_assert(20.0 + 1e-12 != 20.0);
+    view.setMarginTop(20.0 + 1e-12);
     QCOMPARE(top.count(), 0);
-    view.setMarginTop(5);
+    QCOMPARE(view.marginTop(), 20.0);
+    view.setMarginTop(20.0 + 1e-10);
     QCOMPARE(top.count(), 1);
+    view.setMarginTop(5);
+    QCOMPARE(top.count(), 2);
 }
 
 void tst_GraphsView::insertSeriesPlacesOrMoves_data()

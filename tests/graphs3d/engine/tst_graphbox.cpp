@@ -140,8 +140,9 @@ void tst_GraphBox::initTestCase()
     // The surface format Quick 3D applications ask for (the gallery does).
     QSurfaceFormat::setDefaultFormat(QQuick3D::idealSurfaceFormat());
     registerTestGraph();
-    if (!QResource(QStringLiteral(":/defaultMeshes/backgroundMesh")).isValid())
-        QSKIP("The background mesh is not in the resource tree.");
+    // The build generates the mesh; without it the box draws nothing.
+    QVERIFY2(QResource(QStringLiteral(":/defaultMeshes/backgroundMesh")).isValid(),
+             "The background mesh is not in the resource tree.");
 }
 
 void tst_GraphBox::cleanup()
@@ -236,7 +237,9 @@ void tst_GraphBox::shaderLinesMatchTheLineGrid()
                               QVector3D(x + reach, floorY, 0.3f), QVector3D(0.0f, 0.0f, 0.015f) });
         }
     }
-    QVERIFY(!segments.isEmpty());
+    // The default axes' six grid positions: the inner four X lines, or
+    // the five circles outside the centre.
+    QCOMPARE(segments.size(), polar ? 5 : 4);
     const QImage lines = window->grab();
     graph->setShaderGridEnabled(true);
     QVERIFY(window->waitForFrames(3));
@@ -413,8 +416,9 @@ void tst_GraphBox::labelsFaceALevelCamera()
     const QVector3D towardsCamera(0.0f, 0.0f, 1.0f);
     const float steepest = std::sin(qDegreesToRadians(LabelLayout::MinViewAngle)) - 1e-4f;
     const double boxBottom = pixelOf(QVector3D(0.0f, -extent().y(), extent().z())).y();
+    // A label at each end of the default axis's five segments.
     QQuick3DRepeater *xLabels = d->repeaters[0];
-    QVERIFY(xLabels->count() > 0);
+    QCOMPARE(xLabels->count(), 6);
     double lowestLabel = 0.0;
     for (int i = 0; i < xLabels->count(); ++i) {
         auto *label = qobject_cast<QQuick3DNode *>(xLabels->objectAt(i));
@@ -472,7 +476,7 @@ void tst_GraphBox::labelsTurnJustFarEnough()
             d->cameraTarget->rotation().rotatedVector(QVector3D(0.0f, 0.0f, 1.0f));
     const float least = std::sin(qDegreesToRadians(LabelLayout::MinViewAngle));
     QQuick3DRepeater *xLabels = d->repeaters[0];
-    QVERIFY(xLabels->count() > 0);
+    QCOMPARE(xLabels->count(), 6);
     for (int i = 0; i < xLabels->count(); ++i) {
         auto *label = qobject_cast<QQuick3DNode *>(xLabels->objectAt(i));
         const QVector3D normal = label->rotation().rotatedVector(QVector3D(0.0f, 0.0f, 1.0f));
@@ -506,7 +510,8 @@ void tst_GraphBox::yLabelsBesideTheirLines()
         if (qAbs(y - floorY) > 1e-4f && qAbs(xyz[3 * (v + 1) + 1] - y) < 1e-6f)
             heights.append(y);
     }
-    QVERIFY(!heights.isEmpty());
+    // The default axis's six Y lines, on each of the two back walls.
+    QCOMPARE(heights.size(), 12);
     QQuick3DRepeater *yLabels = d->repeaters[1];
     QCOMPARE(yLabels->count(), 2 * graph->axisY()->labels().size());
     for (int i = 0; i < yLabels->count(); ++i) {
@@ -548,7 +553,7 @@ void tst_GraphBox::polarLabelsClearTheFloorAndEachOther()
     // for depth. They lie above the grid lines, 0.01 above the floor.
     const float floorY = -extent().y();
     QQuick3DRepeater *angular = d->repeaters[0];
-    QVERIFY(angular->count() > 1);
+    QCOMPARE(angular->count(), 6);
     for (int i = 0; i < angular->count(); ++i) {
         auto *label = qobject_cast<QQuick3DNode *>(angular->objectAt(i));
         if (label->visible())
@@ -557,7 +562,7 @@ void tst_GraphBox::polarLabelsClearTheFloorAndEachOther()
 
     // The radial title lies beyond the radial labels, clear of the widest.
     QQuick3DRepeater *radial = d->repeaters[2];
-    QVERIFY(radial->count() > 0);
+    QCOMPARE(radial->count(), 6);
     auto *radialLabel = qobject_cast<QQuick3DNode *>(radial->objectAt(0));
     QQuick3DNode *zTitle = d->titles[2];
     QVERIFY(zTitle->visible());

@@ -1,3 +1,4 @@
+#include <graphfixture.h>
 #include <plotaratest.h>
 #include <testgraph.h>
 
@@ -5,12 +6,12 @@
 #include <qgraphsinputhandler_p.h>
 #include <qquickgraphsitem_p.h>
 
+#include <QtGui/qguiapplication.h>
+#include <QtGui/qstylehints.h>
 #include <QtQuick3D/private/qquick3dperspectivecamera_p.h>
 #include <QtQuick3D/private/qquick3drepeater_p.h>
 #include <QtTest/qsignalspy.h>
 #include <QtTest/qtest.h>
-
-#include <memory>
 
 namespace {
 
@@ -36,10 +37,36 @@ void drag(QQuickItem *item, QPointF from, QPointF delta, Qt::MouseButton button 
     PlotaraTest::mouseRelease(item, from + delta, button);
 }
 
+// Moves the clock of synthesized input past the double-click interval, so
+// that the next press begins a new click. Qt Quick tells a second tap from a
+// first by the events' timestamps, which QTest takes from a clock of its own
+// (moved by a fixed 500 ms after each release, less than some platforms'
+// interval), not by the time that passes.
+void passDoubleClickInterval()
+{
+    QTest::lastMouseTimestamp += QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100;
+}
+
+// Counts the mouse presses and releases that reach an object.
+class ButtonEventCounter : public QObject
+{
+public:
+    explicit ButtonEventCounter(QObject *target) { target->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        count += event->type() == QEvent::MouseButtonPress
+                || event->type() == QEvent::MouseButtonRelease;
+        return false;
+    }
+};
+
 } // namespace
 
 // Taps, drags and wheel turns on a 3D graph.
-class tst_InputHandler : public QObject
+class tst_InputHandler : public QObject, protected GraphFixture
 {
     Q_OBJECT
 
@@ -56,10 +83,6 @@ private slots:
     void pinchZoomsByTheFourthRoot();
     void tapOnAnAxisLabelSelectsIt();
     void defaultHandlerCanBeUnset();
-
-private:
-    std::unique_ptr<PlotaraTest::QmlWindow> window;
-    TestGraph *graph = nullptr;
 };
 
 void tst_InputHandler::initTestCase()
@@ -69,22 +92,12 @@ void tst_InputHandler::initTestCase()
 
 void tst_InputHandler::init()
 {
-    window = std::make_unique<PlotaraTest::QmlWindow>(graphDocument, QSize(600, 500));
-    graph = qobject_cast<TestGraph *>(window->rootObject());
-    QVERIFY2(graph, qPrintable(window->errors()));
-    QVERIFY(window->waitForExposed());
-    QVERIFY(window->waitForFrames(2));
+    QVERIFY(showGraph(graphDocument, QSize(600, 500), 2));
 }
 
 void tst_InputHandler::cleanup()
 {
-    // Hidden first: under the threaded loop the render thread stops drawing
-    // the window before the graph and its scene are deleted (Qt 6.4 frees
-    // Quick 3D's material data on the GUI thread when a viewport goes).
-    if (window && window->view())
-        window->view()->hide();
-    window.reset();
-    graph = nullptr;
+    closeGraph();
 }
 
 void tst_InputHandler::dragRotatesTheCamera()
@@ -94,7 +107,11 @@ void tst_InputHandler::dragRotatesTheCamera()
     // A tenth of a degree per pixel.
     QCOMPARE(graph->cameraXRotation(), 30.0f);
     QCOMPARE(graph->cameraYRotation(), 35.0f);
-    QVERIFY(dragged.size() > 0);
+    // Qt's drag handler takes the drag over at the third move, past its
+    // threshold: the first step reports the way since the press, each later
+    // one its own move.
+    QCOMPARE(dragged.size(), 8);
+    QCOMPARE(dragged.at(0).at(0).value<QVector2D>(), QVector2D(30, 15));
     QVector2D total;
     for (const QList<QVariant> &arguments : std::as_const(dragged))
         total += arguments.at(0).value<QVector2D>();
@@ -167,7 +184,6 @@ void tst_InputHandler::pinchZoomsByTheFourthRoot()
 
 void tst_InputHandler::tapOnAnAxisLabelSelectsIt()
 {
-    QQuickGraphsItemPrivate *d = QQuickGraphsItemPrivate::get(graph);
     auto *label = qobject_cast<QQuick3DNode *>(d->repeaters[0]->objectAt(3));
     const QPointF onLabel = graph->mapFrom3DScene(label->scenePosition()).toPointF();
     QSignalSpy tapped(graph, &QQuickGraphsItem::tapped);
@@ -177,12 +193,11 @@ void tst_InputHandler::tapOnAnAxisLabelSelectsIt()
     QCOMPARE(graph->selectedElement(), QGraphs3D::ElementType::AxisXLabel);
     QCOMPARE(graph->selectedAxis(), graph->axisX());
     QCOMPARE(graph->selectedLabelIndex(), 3);
-    QVERIFY(selected.size() >= 1);
+    QCOMPARE(selected.size(), 1);
 }
 
 void tst_InputHandler::defaultHandlerCanBeUnset()
 {
-    QQuickGraphsItemPrivate *d = QQuickGraphsItemPrivate::get(graph);
     auto *label = qobject_cast<QQuick3DNode *>(d->repeaters[0]->objectAt(1));
     const QPointF onLabel = graph->mapFrom3DScene(label->scenePosition()).toPointF();
     QSignalSpy tapped(graph, &QQuickGraphsItem::tapped);
@@ -193,14 +208,18 @@ void tst_InputHandler::defaultHandlerCanBeUnset()
     QTRY_COMPARE(tapped.size(), 1);
     QCOMPARE(graph->selectedElement(), QGraphs3D::ElementType::None);
 
-    // Without the handler item no gesture arrives at all.
+    // Without the handler item no gesture arrives at all. Input is
+    // delivered before the calls return: once the window has had the
+    // click and the drag, whatever they would do has been done.
     graph->unsetDefaultInputHandler();
-    QTest::qWait(400); // past the double-tap interval
+    passDoubleClickInterval();
+    ButtonEventCounter delivered(window->view());
     PlotaraTest::mouseClick(graph, onLabel);
     drag(graph, QPointF(200, 200), QPointF(100, 50));
-    QTest::qWait(50);
+    QCOMPARE(delivered.count, 4);
     QCOMPARE(tapped.size(), 1);
     QCOMPARE(graph->cameraXRotation(), 20.0f);
+    QCOMPARE(graph->cameraYRotation(), 30.0f);
 }
 
 QTEST_MAIN(tst_InputHandler)

@@ -1,4 +1,5 @@
 #include <plotaratest.h>
+#include <shownview.h>
 
 #include <axisgrid_p.h>
 #include <axisline_p.h>
@@ -8,7 +9,6 @@
 #include <qdatetimeaxis.h>
 #include <qgraphstheme.h>
 #include <qgraphsview.h>
-#include <qgraphsview_p.h>
 #include <qvalueaxis.h>
 
 #include <QtQuick/private/qquicktext_p.h>
@@ -69,12 +69,7 @@ private slots:
     void gridInPartsDrawsTheSamePixels();
 
 private:
-    struct Graph
-    {
-        std::unique_ptr<PlotaraTest::QmlWindow> window;
-        QGraphsView *view = nullptr;
-        AxisRenderer *renderer = nullptr;
-    };
+    using Graph = PlotaraTest::ShownView<AxisRenderer>;
     // Shows the view and waits for its first frame; fails the test if the
     // window cannot render.
     static bool show(Graph &graph, const QByteArray &body);
@@ -82,16 +77,7 @@ private:
 
 bool tst_AxisRenderer::show(Graph &graph, const QByteArray &body)
 {
-    graph.window = std::make_unique<PlotaraTest::QmlWindow>(viewWith(body), ViewSize);
-    graph.view = qobject_cast<QGraphsView *>(graph.window->rootObject());
-    if (!graph.view) {
-        qWarning().noquote() << graph.window->errors();
-        return false;
-    }
-    if (!graph.window->waitForExposed())
-        return false;
-    graph.renderer = QGraphsViewPrivate::get(graph.view)->axisRenderer;
-    return graph.renderer && graph.window->waitForFrames(2);
+    return graph.show(viewWith(body), ViewSize);
 }
 
 void tst_AxisRenderer::valueAxesDrawBackgroundPlotAreaAndGrid()
