@@ -1,6 +1,31 @@
 #include "barinstancing_p.h"
 
+#include <array>
+#include <cmath>
+
 namespace {
+
+// The instance colour reaches the shader as it is, while Quick 3D hands
+// material colours over in linear light: the table holds linear colours,
+// so that a colour looks the same as an instance and as a uniform.
+float linear(float c)
+{
+    static const std::array<float, 256> table = [] {
+        std::array<float, 256> values{};
+        for (int i = 0; i < 256; ++i) {
+            const float v = float(i) / 255.0f;
+            values[i] = v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+        }
+        return values;
+    }();
+    return table[size_t(qBound(0, qRound(c * 255.0f), 255))];
+}
+
+QColor linearColor(const QColor &color)
+{
+    return QColor::fromRgbF(linear(float(color.redF())), linear(float(color.greenF())),
+                            linear(float(color.blueF())), float(color.alphaF()));
+}
 
 using Entry = QQuick3DInstancing::InstanceTableEntry;
 
@@ -19,13 +44,13 @@ struct EntryWriter : QQuick3DInstancing
                  && euler.z() == 0.0f)
             flip = -1.0f;
         if (flip == 0.0f)
-            return calculateTableEntry(position, scale, euler, color);
+            return calculateTableEntry(position, scale, euler, linearColor(color));
         Entry entry;
         entry.row0 = QVector4D(scale.x(), 0.0f, 0.0f, position.x());
         entry.row1 = QVector4D(0.0f, flip * scale.y(), 0.0f, position.y());
         entry.row2 = QVector4D(0.0f, 0.0f, flip * scale.z(), position.z());
-        entry.color = QVector4D(float(color.redF()), float(color.greenF()),
-                                float(color.blueF()), float(color.alphaF()));
+        entry.color = QVector4D(linear(float(color.redF())), linear(float(color.greenF())),
+                                linear(float(color.blueF())), float(color.alphaF()));
         entry.instanceData = QVector4D();
         return entry;
     }

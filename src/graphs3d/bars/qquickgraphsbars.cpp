@@ -67,6 +67,9 @@ QQuickGraphsBars::QQuickGraphsBars(QQuickItem *parent)
     setAxisX(nullptr);
     setAxisZ(nullptr);
     handleAxisYChanged(axisY());
+    // Bars stand in rows and columns; the value is kept all the same.
+    connect(this, &QQuickGraphsItem::polarChanged, this,
+            [] { qWarning("Polar type with bars is not supported."); });
     setAcceptedMouseButtons(Qt::AllButtons);
     setFlag(ItemAcceptsInputMethod);
 }

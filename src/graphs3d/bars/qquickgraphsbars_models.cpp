@@ -470,6 +470,9 @@ void QQuickGraphsBars::synchData()
         }
         d->changes.graph |= Change::SeriesVisuals;
     }
+    // The item label shows with the labels.
+    if (d->themeChanges.testFlag(Dirty::LabelsVisible))
+        d->changes.graph |= Change::SeriesVisuals;
     if (Plotara::takeFlag(d->barsChanges, BarsChange::SeriesMargin))
         d->changes.graph |= Change::SceneScaling | Change::SeriesVisuals;
 
@@ -507,6 +510,8 @@ void QQuickGraphsBars::updateGraph()
         d->visibleSeries = d->visibleSeriesCount();
         d->seriesLayout.update(d->visibleSeries, d->keepSeriesUniform,
                                float(d->layout.seriesMargin.width()));
+        if (QValue3DAxis *axis = d->valueAxis())
+            d->layout.zeroPosition = axis->positionAt(d->layout.actualFloorLevel);
         int visualIndex = 0;
         for (QBar3DSeries *s : series) {
             if (s->isVisible()) {
