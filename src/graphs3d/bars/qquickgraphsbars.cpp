@@ -378,6 +378,18 @@ void QQuickGraphsBars::addSeries(QBar3DSeries *series)
             &QQuickGraphsBars::handleSeriesMeshChanged);
     connect(series, &QAbstract3DSeries::meshSmoothChanged, this,
             &QQuickGraphsBars::handleMeshSmoothChanged);
+    // A series deleted while shown takes its models and its selection.
+    connect(series, &QObject::destroyed, this, [this, series] {
+        Q_D(QQuickGraphsBars);
+        d->removeSeriesModels(series);
+        if (d->selectedSeries == nullptr && d->selectedBar != QBar3DSeries::invalidSelectionPosition())
+            d->resetClickedStatus();
+        if (!d->primarySeries) {
+            const QList<QBar3DSeries *> remaining = d->barSeries();
+            setPrimarySeries(remaining.isEmpty() ? nullptr : remaining.constFirst());
+        }
+        adjustAxisRanges();
+    });
     adjustAxisRanges();
 }
 

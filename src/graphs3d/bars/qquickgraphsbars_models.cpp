@@ -178,12 +178,13 @@ void QQuickGraphsBarsPrivate::generateBars()
             SeriesModels &fresh = seriesModels[series];
             fresh.texture = createTexture(fresh.textureData);
             BarModel bar;
+            // The tables are the graph's, deleted with the series' models.
             bar.instancing = new BarInstancing;
-            bar.instancing->setParent(series);
+            bar.instancing->setParent(q);
             bar.selectionInstancing = new BarInstancing;
-            bar.selectionInstancing->setParent(series);
+            bar.selectionInstancing->setParent(q);
             bar.multiSelectionInstancing = new BarInstancing;
-            bar.multiSelectionInstancing->setParent(series);
+            bar.multiSelectionInstancing->setParent(q);
             bar.model = createDataItem(root, series);
             bar.model->setInstancing(bar.instancing);
             bar.selectedModel = createDataItem(root, series);
