@@ -887,8 +887,6 @@ QSGNode *QGraphsView::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *dat
     // The renderers draw in their own paint steps; removed bar series have
     // been dropped by the bars renderer's polish.
     d->removedBarSeries.clear();
-    if (d->theme)
-        d->theme->clearPaletteChanged();
     return clipNode;
 }
 
