@@ -190,6 +190,26 @@ QByteArray colorName(const QColor &color)
     return color.name(QColor::HexArgb).toLatin1();
 }
 
+int differingPixels(const QImage &a, const QImage &b, int tolerance)
+{
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    if (x.size() != y.size())
+        return qMax(x.width() * x.height(), y.width() * y.height());
+    const auto differ = [tolerance](QRgb p, QRgb q) {
+        return qAbs(qRed(p) - qRed(q)) > tolerance || qAbs(qGreen(p) - qGreen(q)) > tolerance
+                || qAbs(qBlue(p) - qBlue(q)) > tolerance;
+    };
+    int count = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        const auto *p = reinterpret_cast<const QRgb *>(x.constScanLine(row));
+        const auto *q = reinterpret_cast<const QRgb *>(y.constScanLine(row));
+        for (int column = 0; column < x.width(); ++column)
+            count += differ(p[column], q[column]);
+    }
+    return count;
+}
+
 double coverage(const QImage &image, const QRectF &rect, const QColor &color, int tolerance)
 {
     const qreal ratio = image.devicePixelRatio();

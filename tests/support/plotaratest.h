@@ -129,6 +129,9 @@ QColor pixelColor(const QImage &image, QPointF point);
 bool colorsMatch(const QColor &actual, const QColor &expected, int tolerance = 2);
 // "#rrggbb(aa)" of a colour, for failure messages.
 QByteArray colorName(const QColor &color);
+// Pixels that differ between two grabs by more than tolerance in a channel
+// (all of them when the sizes differ).
+int differingPixels(const QImage &a, const QImage &b, int tolerance = 0);
 // Pixels of the image within the rectangle that match colour, in percent.
 double coverage(const QImage &image, const QRectF &rect, const QColor &color, int tolerance = 2);
 

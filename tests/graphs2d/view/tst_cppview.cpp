@@ -91,26 +91,6 @@ QColor expected(const Probe &probe, const QGraphsTheme *theme)
     return probe.given;
 }
 
-// Pixels of two grabs that differ by more than a small amount in a
-// channel, in percent.
-double differingPercent(const QImage &a, const QImage &b)
-{
-    const QImage first = a.convertToFormat(QImage::Format_RGB32);
-    const QImage second = b.convertToFormat(QImage::Format_RGB32);
-    if (first.size() != second.size())
-        return 100;
-    qint64 differing = 0;
-    for (int y = 0; y < first.height(); ++y) {
-        const auto *p = reinterpret_cast<const QRgb *>(first.constScanLine(y));
-        const auto *q = reinterpret_cast<const QRgb *>(second.constScanLine(y));
-        for (int x = 0; x < first.width(); ++x) {
-            if (!PlotaraTest::colorsMatch(QColor(p[x]), QColor(q[x]), 8))
-                ++differing;
-        }
-    }
-    return 100.0 * double(differing) / (double(first.width()) * first.height());
-}
-
 // A view made with new under the window's content item, filling it.
 QGraphsView *makeView(PlotaraTest::ItemWindow &window)
 {
@@ -325,7 +305,9 @@ void tst_CppView::madeInCppDrawsAsDeclared()
                                     WindowSize);
     QVERIFY2(declared.waitForExposed(), qPrintable(declared.errors()));
     QVERIFY(declared.waitForFrames(2));
-    const double differing = differingPercent(made, declared.grab());
+    // Pixels that differ by more than a small amount in a channel, in percent.
+    const double differing = 100.0 * PlotaraTest::differingPixels(made, declared.grab(), 8)
+            / (WindowSize.width() * WindowSize.height());
     QVERIFY2(differing < 0.1, QByteArray::number(differing) + "% of the pixels differ");
 }
 
