@@ -1,5 +1,11 @@
 #include "arearenderer_p.h"
 
+#include <plotrootnode_p.h>
+
+#include <QtQuick/private/qquickitem_p.h>
+
+#include <seriespalette_p.h>
+
 #include <plotarachange_p.h>
 #include <pointnodes_p.h>
 #include <qareaseries.h>
@@ -24,12 +30,6 @@
 using Point2D = QSGGeometry::Point2D;
 
 namespace {
-
-QColor colorAt(const QList<QColor> &colors, int index)
-{
-    // A theme may have been given an empty list.
-    return colors.isEmpty() ? QColor(Qt::transparent) : colors.at(index % colors.size());
-}
 
 bool isFinite(QPointF point)
 {
@@ -218,7 +218,10 @@ public:
 
     void setTriangles(const std::vector<Point2D> &triangles)
     {
-        GrowingGeometry::reserve(&m_geometry, qsizetype(triangles.size()));
+        // Never empty: the scene graph's batching does not pick up a merged
+        // node whose geometry grows from no vertices at all; a spare
+        // triangle at the origin draws nothing.
+        GrowingGeometry::reserve(&m_geometry, qMax(qsizetype(triangles.size()), qsizetype(3)));
         Point2D *vertices = m_geometry.vertexDataAsPoint2D();
         std::copy(triangles.begin(), triangles.end(), vertices);
         std::fill(vertices + triangles.size(), vertices + m_geometry.vertexCount(), Point2D{ 0, 0 });
@@ -232,13 +235,9 @@ private:
 
 } // namespace
 
-struct AreaRenderer::Record
+struct AreaRenderer::Record : SeriesRecordBase<QAreaSeries>
 {
-    QPointer<QAreaSeries> series;
-    // Kept apart from the series: it may be inside its destructor.
-    const QObject *key = nullptr;
     int colorIndex = -1;
-    bool hovering = false;
     // Whether the last layout drew the area.
     bool shown = false;
 
@@ -264,7 +263,7 @@ struct AreaRenderer::Record
     DirtyFlags dirty = Dirty::All;
 };
 
-class AreaRenderer::RootNode : public QSGNode
+class AreaRenderer::RootNode : public PlotRootNode
 {
 public:
     struct AreaNodes
@@ -272,23 +271,6 @@ public:
         FillNode *fill;
         LineNode *border;
     };
-
-    RootNode()
-    {
-        clip->setIsRectangular(true);
-        clip->setGeometry(new QSGGeometry(QSGGeometry::defaultAttributes_Point2D(), 4));
-        clip->setFlag(QSGNode::OwnsGeometry);
-        appendChildNode(clip);
-    }
-
-    void setClipRect(const QRectF &rect)
-    {
-        if (clip->clipRect() == rect)
-            return;
-        clip->setClipRect(rect);
-        QSGGeometry::updateRectGeometry(clip->geometry(), rect);
-        clip->markDirty(QSGNode::DirtyGeometry);
-    }
 
     // Areas in record order, each border over its own fill.
     void resize(size_t count)
@@ -300,13 +282,12 @@ public:
         }
         while (areas.size() < count) {
             AreaNodes added{ new FillNode, new LineNode };
-            clip->appendChildNode(added.fill);
-            clip->appendChildNode(added.border);
+            clip()->appendChildNode(added.fill);
+            clip()->appendChildNode(added.border);
             areas.push_back(added);
         }
     }
 
-    QSGClipNode *clip = new QSGClipNode;
     std::vector<AreaNodes> areas;
 };
 
@@ -319,11 +300,7 @@ AreaRenderer::~AreaRenderer() = default;
 
 AreaRenderer::Record *AreaRenderer::findRecord(const QAreaSeries *series) const
 {
-    for (const std::unique_ptr<Record> &record : m_records) {
-        if (record->key == series)
-            return record.get();
-    }
-    return nullptr;
+    return m_records.find(series);
 }
 
 bool AreaRenderer::isDrawable(const QAreaSeries *series)
@@ -333,13 +310,14 @@ bool AreaRenderer::isDrawable(const QAreaSeries *series)
     return upper && upper->count() > 1 && (!lower || lower->count() > 1);
 }
 
-void AreaRenderer::polishSeries(QAbstractSeries *abstractSeries)
+Plotara::SeriesChanges AreaRenderer::polishSeries(QAbstractSeries *abstractSeries,
+                                                  const SeriesPolish &polish)
 {
     auto *series = qobject_cast<QAreaSeries *>(abstractSeries);
     QGraphsView *view = graph();
     QGraphsTheme *theme = view ? view->theme() : nullptr;
     if (!series || !theme)
-        return;
+        return {};
     Record *record = findRecord(series);
     if (!isDrawable(series)) {
         // An area whose boundaries went away or shrank draws nothing.
@@ -349,33 +327,18 @@ void AreaRenderer::polishSeries(QAbstractSeries *abstractSeries)
             record->dirty |= Dirty::Fill | Dirty::Border;
             update();
         }
-        return;
+        return {};
     }
-    if (!record) {
-        m_records.push_back(std::make_unique<Record>());
-        record = m_records.back().get();
-        record->series = series;
-        record->key = series;
-    }
-    if (record->colorIndex < 0) {
-        record->colorIndex = view->seriesColorCount();
-        view->raiseSeriesColorCount(record->colorIndex + 1);
-    }
+    if (!record)
+        record = &m_records.ensure(series);
+    record->colorIndex = polish.colorSlot;
 
     const QAreaSeriesPrivate *d = QAreaSeriesPrivate::get(series);
-    QColor fill = d->color.alpha() != 0 ? d->color
-                                        : colorAt(theme->seriesColors(), record->colorIndex);
-    QColor border = d->borderColor.alpha() != 0
-            ? d->borderColor
-            : colorAt(theme->borderColors(), record->colorIndex);
-    if (d->selected) {
-        fill = d->selectedColor.alpha() != 0 ? d->selectedColor : fill.lighter(150);
-        border = d->selectedBorderColor.alpha() != 0 ? d->selectedBorderColor
-                                                     : border.lighter(150);
-    }
-    if (Plotara::assignIfChanged(record->fillColor, fill))
+    const SeriesPalette::FillColors colors =
+            SeriesPalette::areaColors(series, theme, record->colorIndex);
+    if (Plotara::assignIfChanged(record->fillColor, colors.fill))
         record->dirty |= Dirty::FillColor;
-    if (Plotara::assignIfChanged(record->borderColor, border))
+    if (Plotara::assignIfChanged(record->borderColor, colors.border))
         record->dirty |= Dirty::BorderColor;
 
     // -1 stands for the theme's width; other negative widths draw no border.
@@ -389,8 +352,7 @@ void AreaRenderer::polishSeries(QAbstractSeries *abstractSeries)
         record->dirty |= Dirty::Border;
     }
 
-    const PlotMapping mapping = PlotMapping::ofView(view, size());
-    m_plotArea = mapping.plot;
+    const PlotMapping &mapping = layout().mapping;
     const bool shown = series->isVisible();
     if (shown != record->shown) {
         record->shown = shown;
@@ -398,9 +360,9 @@ void AreaRenderer::polishSeries(QAbstractSeries *abstractSeries)
     }
     if (shown)
         layoutArea(*record, mapping);
-    storeLegend(*record);
     if (record->dirty != DirtyFlags())
         update();
+    return {};
 }
 
 void AreaRenderer::layoutArea(Record &record, const PlotMapping &mapping)
@@ -474,32 +436,14 @@ void AreaRenderer::layoutArea(Record &record, const PlotMapping &mapping)
     record.dirty |= Dirty::Fill | Dirty::Border;
 }
 
-void AreaRenderer::storeLegend(Record &record)
-{
-    // Announced only when the entry changed.
-    const QLegendData entry{ record.fillColor, record.borderColor, record.series->name() };
-    const QList<QLegendData> current = record.series->legendData();
-    if (current.size() != 1 || current.front() != entry)
-        record.series->storeLegendData({ entry });
-}
-
-void AreaRenderer::updateSeriesNodes(QAbstractSeries *series)
-{
-    Q_UNUSED(series);
-}
-
 void AreaRenderer::forgetSeries(QAbstractSeries *series)
 {
-    const QObject *key = series;
-    const auto found = std::find_if(m_records.begin(), m_records.end(),
-                                    [key](const std::unique_ptr<Record> &record) {
-                                        return record->key == key;
-                                    });
-    if (found == m_records.end())
+    const qsizetype position = m_records.erase(series);
+    if (position < 0)
         return;
     // The nodes go by position: the later areas take new ones.
-    for (auto later = m_records.erase(found); later != m_records.end(); ++later)
-        (*later)->dirty = Dirty::All;
+    for (size_t later = size_t(position); later < m_records.size(); ++later)
+        m_records[later].dirty = Dirty::All;
     update();
 }
 
@@ -507,7 +451,7 @@ bool AreaRenderer::contains(const QAreaSeries *series, QPoint position) const
 {
     if (!isDrawable(series))
         return false;
-    const PlotMapping mapping = PlotMapping::ofView(graph(), size());
+    const PlotMapping &mapping = layout().mapping;
     const QList<QPointF> &upper = series->upperSeries()->points();
     const QXYSeries *lowerSeries = series->lowerSeries();
     const QList<QPointF> lower = lowerSeries ? lowerSeries->points() : QList<QPointF>();
@@ -544,6 +488,30 @@ const std::vector<Point2D> *AreaRenderer::fillTriangles(const QAreaSeries *serie
     return record ? &record->fill : nullptr;
 }
 
+namespace {
+
+template <typename Nodes>
+const Nodes *areaNodesAt(const std::vector<Nodes> &areas, qsizetype index)
+{
+    return index >= 0 && size_t(index) < areas.size() ? &areas[size_t(index)] : nullptr;
+}
+
+} // namespace
+
+const QSGGeometryNode *AreaRenderer::fillNode(const QAreaSeries *series) const
+{
+    const auto *root = static_cast<const RootNode *>(QQuickItemPrivate::get(this)->paintNode);
+    const auto *nodes = root ? areaNodesAt(root->areas, m_records.indexOf(series)) : nullptr;
+    return nodes ? nodes->fill : nullptr;
+}
+
+const QSGGeometryNode *AreaRenderer::borderNode(const QAreaSeries *series) const
+{
+    const auto *root = static_cast<const RootNode *>(QQuickItemPrivate::get(this)->paintNode);
+    const auto *nodes = root ? areaNodesAt(root->areas, m_records.indexOf(series)) : nullptr;
+    return nodes ? nodes->border : nullptr;
+}
+
 bool AreaRenderer::handleMousePress(QMouseEvent *event)
 {
     const QPoint position = event->position().toPoint();
@@ -563,26 +531,21 @@ bool AreaRenderer::handleMousePress(QMouseEvent *event)
 bool AreaRenderer::handleHoverMove(QHoverEvent *event)
 {
     const QPointF position = event->position();
-    const PlotMapping mapping = PlotMapping::ofView(graph(), size());
+    const PlotMapping &mapping = layout().mapping;
+    HoverSignals hovers;
     bool used = false;
     for (const std::unique_ptr<Record> &record : m_records) {
         QAreaSeries *series = record->series;
         if (!series || !series->isHoverable())
             continue;
         if (series->isVisible() && contains(series, position.toPoint())) {
-            const QPointF value(mapping.unmapX(position.x()), mapping.unmapY(position.y()));
-            if (!record->hovering) {
-                record->hovering = true;
-                emit series->hoverEnter(series->name(), position, value);
-            }
-            emit series->hover(series->name(), position, value);
+            hovers.hit(*record, QPointF(mapping.unmapX(position.x()), mapping.unmapY(position.y())));
             used = true;
-        } else if (record->hovering) {
-            record->hovering = false;
-            emit series->hoverExit(series->name(), position);
-            used = true;
+        } else {
+            used = hovers.miss(*record) || used;
         }
     }
+    hovers.emitAll(position);
     return used;
 }
 
@@ -596,11 +559,11 @@ QSGNode *AreaRenderer::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *da
         for (const std::unique_ptr<Record> &record : m_records)
             record->dirty = Dirty::All;
     }
-    root->setClipRect(m_plotArea);
+    root->setPlot(layout().plot);
     const size_t before = root->areas.size();
     root->resize(m_records.size());
     for (size_t i = 0; i < m_records.size(); ++i) {
-        Record &record = *m_records[i];
+        Record &record = m_records[i];
         DirtyFlags dirty = std::exchange(record.dirty, DirtyFlags());
         if (i >= before)
             dirty = Dirty::All;

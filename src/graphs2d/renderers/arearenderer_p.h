@@ -8,6 +8,7 @@
 // This file is not part of the Plotara API. It exists for the implementation
 // of the library and may change from version to version without notice.
 
+#include <seriesrecords_p.h>
 #include <seriesrenderer_p.h>
 #include <linepath_p.h>
 #include <linestroke_p.h>
@@ -23,6 +24,7 @@
 #include <vector>
 
 class QAreaSeries;
+class QSGGeometryNode;
 class QSGClipNode;
 class QXYSeries;
 
@@ -40,9 +42,8 @@ public:
     explicit AreaRenderer(QQuickItem *parent = nullptr);
     ~AreaRenderer() override;
 
-    void polishSeries(QAbstractSeries *series) override;
-    // The nodes are the renderer's own and follow in its paint step.
-    void updateSeriesNodes(QAbstractSeries *series) override;
+    Plotara::SeriesChanges polishSeries(QAbstractSeries *series,
+                                        const SeriesPolish &polish) override;
     void forgetSeries(QAbstractSeries *series) override;
 
     bool handleMousePress(QMouseEvent *event) override;
@@ -53,6 +54,10 @@ public:
     bool contains(const QAreaSeries *series, QPoint position) const;
     // The triangles that fill an area as last laid out, three points each.
     const std::vector<QSGGeometry::Point2D> *fillTriangles(const QAreaSeries *series) const;
+    // The nodes of an area's fill and border in the paint node, null where
+    // it has none yet; for tests.
+    const QSGGeometryNode *fillNode(const QAreaSeries *series) const;
+    const QSGGeometryNode *borderNode(const QAreaSeries *series) const;
 
 protected:
     QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data) override;
@@ -76,10 +81,8 @@ private:
     // points or more and no lower series or one of two points or more.
     static bool isDrawable(const QAreaSeries *series);
     void layoutArea(Record &record, const PlotMapping &mapping);
-    void storeLegend(Record &record);
 
-    std::vector<std::unique_ptr<Record>> m_records;
-    QRectF m_plotArea;
+    SeriesRecords<Record> m_records;
 };
 
 #endif // AREARENDERER_P_H

@@ -9,6 +9,7 @@
 // of the library and may change from version to version without notice.
 
 #include <plotaraglobal.h>
+#include <plotmapping_p.h>
 
 #include <QtCore/qlist.h>
 #include <QtCore/qpointer.h>
@@ -54,17 +55,8 @@ public:
 
     enum class Side { Vertical, Horizontal };
 
-    // The numbers of a side's axis as the last layout saw them: for a value
-    // axis its max, min and max - min; for a category axis the category
-    // count, 0 and the count; for a date-time axis max and min in
-    // milliseconds and their distance. A side that never had an axis keeps
-    // max 20, min 0, range 0.
-    struct AxisValues
-    {
-        qreal max = 20;
-        qreal min = 0;
-        qreal range = 0;
-    };
+    // The numbers of a side's axis as the last layout saw them.
+    using AxisValues = PlotAxisValues;
 
     explicit AxisRenderer(QQuickItem *parent = nullptr);
     ~AxisRenderer() override;

@@ -26,18 +26,11 @@ QSGGeometry *BarsNode::makeGeometry(int indexType)
     return g;
 }
 
-BarsNode::BarsNode(BarsNode **owner)
-    : m_owner(owner)
+BarsNode::BarsNode()
 {
     setFlag(QSGNode::OwnsGeometry);
     setGeometry(makeGeometry(QSGGeometry::UnsignedShortType));
     setMaterial(&m_material);
-}
-
-BarsNode::~BarsNode()
-{
-    if (m_owner)
-        *m_owner = nullptr;
 }
 
 void BarsNode::update(const QList<BarRecord> &bars, float edge, qsizetype first, qsizetype last)

@@ -25,11 +25,7 @@ public:
     // Corner radius of every bar, at most half its smaller side.
     static constexpr float Radius = 4.0f;
 
-    // owner is cleared when the scene graph deletes the node.
-    explicit BarsNode(BarsNode **owner);
-    ~BarsNode() override;
-
-    void setOwner(BarsNode **owner) { m_owner = owner; }
+    BarsNode();
 
     // Brings the geometry up to date with bars: all of it when the count or
     // the edge width changed, else the bars first to last (inclusive) only.
@@ -45,7 +41,6 @@ private:
     template <typename Index>
     void writeIndices(Index *indices) const;
 
-    BarsNode **m_owner;
     BarsMaterial m_material;
     float m_edge = 1.0f;
     qsizetype m_barCount = 0;

@@ -1,5 +1,8 @@
 #include "barsrenderer_p.h"
 
+#include <plotrootnode_p.h>
+#include <seriespalette_p.h>
+
 #include <axisrenderer_p.h>
 #include <qbarseries.h>
 #include <qbarseries_p.h>
@@ -22,17 +25,6 @@ namespace {
 
 // Values this close to 0 get no label.
 constexpr qreal HiddenLabelValue = 1e-5;
-
-// The colour of set k from a list: the set's own colour unless it is
-// fully transparent, else the list's entry for the set's slot.
-QColor pickColor(const QColor &own, const QList<QColor> &list, int slot)
-{
-    if (own.alpha() != 0)
-        return own;
-    if (list.isEmpty())
-        return QColor(Qt::black);
-    return list.at(slot % list.size());
-}
 
 QColor withOpacity(QColor color, qreal opacity)
 {
@@ -113,35 +105,12 @@ BarsRenderer::BarsRenderer(QQuickItem *parent)
 {
 }
 
-BarsRenderer::~BarsRenderer()
-{
-    // Nodes outlive the renderer in the view's node tree until the scene
-    // graph deletes them; they must not report back to us.
-    for (const auto &state : m_states) {
-        if (state->node)
-            state->node->setOwner(nullptr);
-    }
-}
+BarsRenderer::~BarsRenderer() = default;
 
 BarsRenderer::SeriesState *BarsRenderer::findState(const QAbstractSeries *series) const
 {
-    for (const auto &state : m_states) {
-        // A destroyed series' address may be taken by a new one.
-        if (state->key == series && state->series)
-            return state.get();
-    }
-    return nullptr;
-}
-
-BarsRenderer::SeriesState &BarsRenderer::ensureState(QBarSeries *series)
-{
-    if (SeriesState *state = findState(series))
-        return *state;
-    auto state = std::make_unique<SeriesState>();
-    state->series = series;
-    state->key = series;
-    m_states.push_back(std::move(state));
-    return *m_states.back();
+    SeriesState *state = m_states.find(series);
+    return state && state->series ? state : nullptr;
 }
 
 bool BarsRenderer::takesInput(const SeriesState &state) const
@@ -149,35 +118,37 @@ bool BarsRenderer::takesInput(const SeriesState &state) const
     return state.series && state.series->graph() == graph();
 }
 
-void BarsRenderer::polishSeries(QAbstractSeries *abstractSeries)
+Plotara::SeriesChanges BarsRenderer::polishSeries(QAbstractSeries *abstractSeries,
+                                                  const SeriesPolish &polish)
 {
     auto *series = qobject_cast<QBarSeries *>(abstractSeries);
     QGraphsView *view = graph();
     if (!series || !view)
-        return;
+        return {};
     QGraphsTheme *theme = view->theme();
     if (!theme)
-        return;
-    SeriesState &state = ensureState(series);
+        return {};
+    // A record left by a destroyed series at the same address goes first.
+    if (!findState(series) && m_states.find(series))
+        retireState(*m_states.find(series));
+    SeriesState &state = m_states.ensure(series);
     const QList<QBarSet *> &sets = QBarSeriesPrivate::get(series)->sets;
 
     if (sets.isEmpty()) {
         dropDelegates(state);
         dropLabels(state);
-        series->clearLegendData();
         state.hits.clear();
         if (!state.bars.isEmpty()) {
             state.bars.clear();
             state.dirtyAll = true;
         }
         state.drawn = false;
-        return;
+        update();
+        return {};
     }
 
     // All bar series of a view take their colours from one base.
-    if (m_colorBase < 0)
-        m_colorBase = view->seriesColorCount();
-    view->raiseSeriesColorCount(m_colorBase + int(sets.size()));
+    m_colorBase = polish.colorSlot;
 
     if (!series->barDelegate())
         dropDelegates(state);
@@ -186,13 +157,15 @@ void BarsRenderer::polishSeries(QAbstractSeries *abstractSeries)
     updateLabels(state, series);
     dropDelegates(state, state.bars.size());
     state.drawn = !series->barDelegate() && series->isVisible() && !state.bars.isEmpty();
+    update();
+    return {};
 }
 
 void BarsRenderer::layoutBars(SeriesState &state, QBarSeries *series, QGraphsTheme *theme)
 {
     QGraphsView *view = graph();
     const QBarSeriesPrivate *d = QBarSeriesPrivate::get(series);
-    const QRectF plot = view->plotAreaRect();
+    const QRectF plot = layout().plot;
     const bool vertical = view->orientation() == Qt::Vertical;
     const float categoryExtent = float(vertical ? plot.width() : plot.height());
     const float valueExtent = float(vertical ? plot.height() : plot.width());
@@ -218,10 +191,7 @@ void BarsRenderer::layoutBars(SeriesState &state, QBarSeries *series, QGraphsThe
 
     // The value axis: the vertical side for vertical bars, the horizontal
     // side for horizontal ones.
-    AxisRenderer::AxisValues axis;
-    if (const AxisRenderer *axes = QGraphsViewPrivate::get(view)->axisRenderer)
-        axis = axes->axisValues(vertical ? AxisRenderer::Side::Vertical
-                                         : AxisRenderer::Side::Horizontal);
+    const PlotAxisValues &axis = vertical ? layout().vertical : layout().horizontal;
     const qreal span = axis.max - axis.min;
     const float scale = span > 0 ? float(1 / span) : 100.0f;
     const qreal multiplier = series->valuesMultiplier();
@@ -241,7 +211,6 @@ void BarsRenderer::layoutBars(SeriesState &state, QBarSeries *series, QGraphsThe
         state.dirtyAll = true;
     }
     state.hits.clear();
-    m_legend.clear();
     const bool hitTested = (series->isSelectable() || series->isHoverable()) && series->isVisible();
     const QList<QColor> fills = d->seriesColors.isEmpty() ? theme->seriesColors() : d->seriesColors;
     const QList<QColor> borders =
@@ -264,14 +233,12 @@ void BarsRenderer::layoutBars(SeriesState &state, QBarSeries *series, QGraphsThe
             state.hits.append({ set, bar, s->values.size() });
 
         const int slotIndex = m_colorBase + k;
-        const QColor fill = pickColor(s->color, fills, slotIndex);
-        const QColor border = pickColor(s->borderColor, borders, slotIndex);
+        const auto [fill, border] = SeriesPalette::barSetColors(set, fills, borders, slotIndex);
         const float borderWidth = qFuzzyCompare(s->borderWidth, qreal(-1))
                 ? float(theme->borderWidth())
                 : float(s->borderWidth);
         const QColor selected =
                 s->selectedColor.alpha() != 0 ? s->selectedColor : theme->singleHighlightColor();
-        m_legend.append({ fill, border, s->label });
         const QColor drawnFill = withOpacity(fill, opacity);
         const QColor drawnBorder = withOpacity(border, opacity);
 
@@ -304,15 +271,6 @@ void BarsRenderer::layoutBars(SeriesState &state, QBarSeries *series, QGraphsThe
             groupOffset += BarGap + thickness;
         ++k;
     }
-    updateLegend(series);
-}
-
-void BarsRenderer::updateLegend(QBarSeries *series)
-{
-    // Stored only when it changed, as a copy of its own: the scratch list
-    // keeps its memory for the next polish.
-    if (series->legendData() != m_legend)
-        series->storeLegendData(QList<QLegendData>(m_legend.cbegin(), m_legend.cend()));
 }
 
 void BarsRenderer::updateDelegates(SeriesState &state, QBarSeries *series)
@@ -428,13 +386,22 @@ void BarsRenderer::polishRemovedSeries(const QList<QPointer<QAbstractSeries>> &r
         dropLabels(*state);
         state->hits.clear();
         state->drawn = false;
-        if (m_hoveredSeries == state->series)
-            m_hoveredSeries = nullptr;
+        state->hovering = false;
     }
-    // A state goes once its items and its node have gone.
-    m_states.erase(std::remove_if(m_states.begin(), m_states.end(),
-                                  [this](const auto &state) { return isRetired(*state); }),
-                   m_states.end());
+    // A state goes once its items have gone; its node follows in the next
+    // paint step.
+    m_states.eraseIf([this](SeriesState &state) {
+        if (!isRetired(state))
+            return false;
+        retireState(state);
+        return true;
+    });
+}
+
+void BarsRenderer::retireState(SeriesState &state)
+{
+    m_retiredNodes.add(std::exchange(state.node, nullptr));
+    update();
 }
 
 bool BarsRenderer::isGone(const SeriesState &state,
@@ -448,63 +415,46 @@ bool BarsRenderer::isGone(const SeriesState &state,
 
 bool BarsRenderer::isRetired(const SeriesState &state) const
 {
-    return !state.drawn && !state.node && state.labels.isEmpty() && state.delegates.isEmpty()
+    return !state.drawn && state.labels.isEmpty() && state.delegates.isEmpty()
             && (!state.series || state.series->graph() != graph());
 }
 
-void BarsRenderer::updateSeriesNodes(QAbstractSeries *abstractSeries)
+QSGNode *BarsRenderer::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data)
 {
-    QGraphsView *view = graph();
-    SeriesState *state = findState(abstractSeries);
-    if (!view || !state)
-        return;
-    if (!state->drawn) {
-        dropNode(*state);
-        return;
+    Q_UNUSED(data);
+    bool newSceneGraph = false;
+    PlotRootNode *root = PlotRootNode::from(oldNode, &newSceneGraph);
+    m_retiredNodes.drop(newSceneGraph);
+    if (newSceneGraph) {
+        for (const auto &state : m_states)
+            state->node = nullptr;
     }
-    if (!view->theme())
-        return;
-    QSGNode *clipNode = QGraphsViewPrivate::get(view)->clipNode;
-    if (!state->node) {
-        if (!clipNode)
-            return;
-        state->node = new BarsNode(&state->node);
-        clipNode->appendChildNode(state->node);
-        state->dirtyAll = true;
-    }
-    if (state->dirtyAll)
-        state->node->update(state->bars, state->edge, 0, state->bars.size() - 1);
-    else if (state->dirtyFirst <= state->dirtyLast)
-        state->node->update(state->bars, state->edge, state->dirtyFirst, state->dirtyLast);
-    state->dirtyAll = false;
-    state->dirtyFirst = std::numeric_limits<qsizetype>::max();
-    state->dirtyLast = -1;
-}
+    root->setPlot(layout().plot);
 
-void BarsRenderer::dropNode(SeriesState &state)
-{
-    if (!state.node)
-        return;
-    // The node removes itself from the state as it goes.
-    if (QSGNode *parent = state.node->parent())
-        parent->removeChildNode(state.node);
-    delete state.node;
-    state.dirtyAll = true;
-}
-
-void BarsRenderer::updateRemovedSeries(const QList<QPointer<QAbstractSeries>> &removed)
-{
-    for (auto it = m_states.begin(); it != m_states.end();) {
-        SeriesState &state = **it;
-        if (isGone(state, removed)) {
-            dropNode(state);
-            state.drawn = false;
+    // One node per drawn series, in the order of the states.
+    QSGNode *previous = nullptr;
+    for (const auto &pointer : m_states) {
+        SeriesState &state = *pointer;
+        if (!state.drawn) {
+            PlotRootNode::drop(std::exchange(state.node, nullptr));
+            state.dirtyAll = true;
+            continue;
         }
-        if (isRetired(state))
-            it = m_states.erase(it);
-        else
-            ++it;
+        if (!state.node) {
+            state.node = new BarsNode;
+            PlotRootNode::place(root->clip(), state.node, previous);
+            state.dirtyAll = true;
+        }
+        if (state.dirtyAll)
+            state.node->update(state.bars, state.edge, 0, state.bars.size() - 1);
+        else if (state.dirtyFirst <= state.dirtyLast)
+            state.node->update(state.bars, state.edge, state.dirtyFirst, state.dirtyLast);
+        state.dirtyAll = false;
+        state.dirtyFirst = std::numeric_limits<qsizetype>::max();
+        state.dirtyLast = -1;
+        previous = state.node;
     }
+    return root;
 }
 
 bool BarsRenderer::handleMousePress(QMouseEvent *event)
@@ -534,42 +484,26 @@ bool BarsRenderer::handleHoverMove(QHoverEvent *event)
 {
     const QPointF exact = event->position();
     const QPointF position = exact.toPoint();
-    struct Hit
-    {
-        QPointer<QBarSeries> series;
-        QPointF value;
-    };
-    QList<Hit> hits;
+    HoverSignals hovers;
+    bool used = false;
     for (const auto &state : m_states) {
         if (!takesInput(*state))
             continue;
-        for (const HitRecord &hit : std::as_const(state->hits)) {
-            if (!hit.set)
+        bool hit = false;
+        for (const HitRecord &record : std::as_const(state->hits)) {
+            if (!record.set)
                 continue;
-            for (qsizetype j = 0; j < hit.barCount; ++j) {
-                if (state->bars.at(hit.firstBar + j).rect.contains(position))
-                    hits.append({ state->series, QPointF(qreal(j), hit.set->at(j)) });
+            for (qsizetype j = 0; j < record.barCount; ++j) {
+                if (state->bars.at(record.firstBar + j).rect.contains(position)) {
+                    hovers.hit(*state, QPointF(qreal(j), record.set->at(j)));
+                    hit = true;
+                }
             }
         }
+        used = (hit || hovers.miss(*state)) || used;
     }
-    // Signals last: their receivers may change or delete series.
-    for (const Hit &hit : std::as_const(hits)) {
-        if (!hit.series)
-            continue;
-        if (!m_hoveredSeries) {
-            m_hoveredSeries = hit.series;
-            emit hit.series->hoverEnter(hit.series->name(), exact, hit.value);
-        }
-        if (hit.series)
-            emit hit.series->hover(hit.series->name(), exact, hit.value);
-    }
-    if (hits.isEmpty() && m_hoveredSeries) {
-        QBarSeries *left = m_hoveredSeries;
-        m_hoveredSeries = nullptr;
-        emit left->hoverExit(left->name(), exact);
-        return true;
-    }
-    return !hits.isEmpty();
+    hovers.emitAll(exact);
+    return used;
 }
 
 QList<BarRecord> BarsRenderer::barRecords(const QBarSeries *series) const

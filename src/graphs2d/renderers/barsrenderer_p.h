@@ -8,6 +8,8 @@
 // This file is not part of the Plotara API. It exists for the implementation
 // of the library and may change from version to version without notice.
 
+#include <plotrootnode_p.h>
+#include <seriesrecords_p.h>
 #include <seriesrenderer_p.h>
 #include <barrecord_p.h>
 #include <barsnode_p.h>
@@ -31,8 +33,8 @@ class QQuickText;
 // a series out (grouped, stacked or stacked to 100 %, vertical or
 // horizontal bars), resolves their colours and keeps one value label per
 // bar and, with a bar delegate, one delegate item per bar. The paint step
-// draws the bars of a series without delegate in one geometry node under
-// the view's clip node. A press on a bar toggles its selection, hovering a
+// draws the bars of a series without delegate in one geometry node inside
+// the plot area. A press on a bar toggles its selection, hovering a
 // bar emits the series' hover signals.
 class Q_PLOTARA_PRIVATE_EXPORT BarsRenderer : public SeriesRenderer
 {
@@ -46,10 +48,9 @@ public:
     explicit BarsRenderer(QQuickItem *parent = nullptr);
     ~BarsRenderer() override;
 
-    void polishSeries(QAbstractSeries *series) override;
-    void updateSeriesNodes(QAbstractSeries *series) override;
+    Plotara::SeriesChanges polishSeries(QAbstractSeries *series,
+                                        const SeriesPolish &polish) override;
     void polishRemovedSeries(const QList<QPointer<QAbstractSeries>> &removed) override;
-    void updateRemovedSeries(const QList<QPointer<QAbstractSeries>> &removed) override;
 
     bool handleMousePress(QMouseEvent *event) override;
     bool handleHoverMove(QHoverEvent *event) override;
@@ -63,6 +64,9 @@ public:
     // The first colour slot of the view's bar series; -1 before the first.
     int colorBase() const { return m_colorBase; }
 
+protected:
+    QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data) override;
+
 private:
     // A set's bars among the series' bar records, for hit testing.
     struct HitRecord
@@ -73,12 +77,8 @@ private:
     };
 
     // Everything kept per series.
-    struct SeriesState
+    struct SeriesState : SeriesRecordBase<QBarSeries>
     {
-        // Null once the series is destroyed; key keeps its address.
-        QPointer<QBarSeries> series;
-        const QBarSeries *key = nullptr;
-
         QList<BarRecord> bars;
         QList<HitRecord> hits;
         QList<QPointer<QQuickItem>> delegates;
@@ -98,7 +98,8 @@ private:
         bool dirtyAll = true;
         qsizetype dirtyFirst = std::numeric_limits<qsizetype>::max();
         qsizetype dirtyLast = -1;
-        // Owned by the scene graph; cleared when the node is deleted.
+        // In the renderer's paint node; written and deleted by its paint
+        // step only.
         BarsNode *node = nullptr;
 
         void markDirty(qsizetype index)
@@ -108,16 +109,18 @@ private:
         }
     };
 
+
+    // The state of a live series (a destroyed series' address may be taken
+    // by a new one).
     SeriesState *findState(const QAbstractSeries *series) const;
-    SeriesState &ensureState(QBarSeries *series);
+    // Hands the state's node to the next paint step for deletion.
+    void retireState(SeriesState &state);
 
     void layoutBars(SeriesState &state, QBarSeries *series, QGraphsTheme *theme);
-    void updateLegend(QBarSeries *series);
     void updateDelegates(SeriesState &state, QBarSeries *series);
     void updateLabels(SeriesState &state, QBarSeries *series);
     void dropDelegates(SeriesState &state, qsizetype keep = 0);
     void dropLabels(SeriesState &state, qsizetype keep = 0);
-    void dropNode(SeriesState &state);
     // The series whose bars answer input: attached to this view.
     bool takesInput(const SeriesState &state) const;
     // A series destroyed, or removed from the view and not back.
@@ -125,14 +128,14 @@ private:
     // A state with nothing left to clean up, of a series not in the view.
     bool isRetired(const SeriesState &state) const;
 
-    std::vector<std::unique_ptr<SeriesState>> m_states;
+    SeriesRecords<SeriesState> m_states;
+    // Nodes of states that went away, deleted by the next paint step.
+    RetiredNodes m_retiredNodes;
     int m_colorBase = -1;
-    QPointer<QBarSeries> m_hoveredSeries;
 
     // Scratch space of the layout, kept between polishes.
     QList<float> m_accumulated;
     QList<float> m_totals;
-    QList<QLegendData> m_legend;
 };
 
 #endif // BARSRENDERER_P_H

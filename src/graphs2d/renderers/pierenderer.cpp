@@ -1,5 +1,7 @@
 #include "pierenderer_p.h"
 
+#include <seriespalette_p.h>
+
 #include <coveragenode_p.h>
 #include <plotarachange_p.h>
 #include <qgraphstheme.h>
@@ -67,12 +69,6 @@ int arcSegments(qreal span, qreal radius)
     return qMax(1, int(std::ceil(std::abs(span) / 360 * segmentsPerTurn(radius))));
 }
 
-QColor colorAt(const QList<QColor> &colors, qsizetype index)
-{
-    // A theme may have been given an empty list.
-    return colors.isEmpty() ? QColor(Qt::transparent) : colors.at(index % colors.size());
-}
-
 // The rows of an arc around centre: one per segment end.
 void writeArc(CoverageWriter &writer, QPointF centre, qreal start, qreal span, int segments,
               const BandProfile &profile)
@@ -87,6 +83,7 @@ constexpr qreal ArmWidth = 1;
 
 } // namespace
 
+// Pies are not confined to the plot area: their root clips nothing.
 class PieRenderer::RootNode : public QSGNode
 {
 public:
@@ -159,14 +156,7 @@ PieRenderer::~PieRenderer() = default;
 
 PieRenderer::SeriesLayout &PieRenderer::layoutOf(QPieSeries *series)
 {
-    for (SeriesLayout &layout : m_series) {
-        if (layout.series == series)
-            return layout;
-    }
-    m_series.emplace_back();
-    m_series.back().series = series;
-    m_series.back().key = series;
-    return m_series.back();
+    return m_series.ensure(series);
 }
 
 void PieRenderer::matchSlices(SeriesLayout &layout, const QList<QPieSlice *> &slices)
@@ -200,19 +190,18 @@ void PieRenderer::matchSlices(SeriesLayout &layout, const QList<QPieSlice *> &sl
     layout.restructured = true;
 }
 
-void PieRenderer::polishSeries(QAbstractSeries *abstractSeries)
+Plotara::SeriesChanges PieRenderer::polishSeries(QAbstractSeries *abstractSeries,
+                                                 const SeriesPolish &polish)
 {
     auto *series = qobject_cast<QPieSeries *>(abstractSeries);
     QGraphsView *view = graph();
     QGraphsTheme *theme = view ? view->theme() : nullptr;
     if (!series || !theme)
-        return;
+        return {};
     const QPieSeriesPrivate *d = QPieSeriesPrivate::get(series);
     const QList<QPieSlice *> &slices = d->slices;
 
-    if (m_colorIndex < 0)
-        m_colorIndex = view->seriesColorCount();
-    view->raiseSeriesColorCount(m_colorIndex + int(slices.size()));
+    m_colorIndex = polish.colorSlot;
 
     SeriesLayout &layout = layoutOf(series);
     matchSlices(layout, slices);
@@ -226,7 +215,7 @@ void PieRenderer::polishSeries(QAbstractSeries *abstractSeries)
             if (entry.label)
                 entry.label->setVisible(false);
         }
-        return;
+        return {};
     }
 
     const QPointF centre(width() * d->horizontalPosition, height() * d->verticalPosition);
@@ -261,12 +250,11 @@ void PieRenderer::polishSeries(QAbstractSeries *abstractSeries)
         const qreal borderWidth = slice->borderWidth > 0 ? slice->borderWidth : themeBorderWidth;
         if (assignIfChanged(entry.borderWidth, borderWidth))
             changes |= Change::Shape;
-        const QColor fill = slice->color.isValid() ? slice->color : colorAt(fillColors, i);
-        if (assignIfChanged(entry.fillColor, fill))
+        const SeriesPalette::FillColors colors =
+                SeriesPalette::sliceColors(slices.at(i), fillColors, borderColors, i);
+        if (assignIfChanged(entry.fillColor, colors.fill))
             changes |= Change::FillColor;
-        const QColor border = slice->borderColor.isValid() ? slice->borderColor
-                                                           : colorAt(borderColors, i);
-        if (assignIfChanged(entry.borderColor, border))
+        if (assignIfChanged(entry.borderColor, colors.border))
             changes |= Change::BorderColor;
         placeLabel(entry, slices.at(i), outerRadius, innerRadius);
 
@@ -274,30 +262,9 @@ void PieRenderer::polishSeries(QAbstractSeries *abstractSeries)
         changed = changed || entry.changes != Changes();
     }
 
-    storeLegend(series, layout);
     if (changed)
         update();
-}
-
-void PieRenderer::storeLegend(QPieSeries *series, const SeriesLayout &layout)
-{
-    // Announced only when an entry changed.
-    const QList<QLegendData> current = series->legendData();
-    const auto entryOf = [](const SliceLayout &slice) {
-        return QLegendData{ slice.fillColor, slice.borderColor, slice.slice->label() };
-    };
-    const auto sameEntry = [&](const QLegendData &entry, const SliceLayout &slice) {
-        return entry == entryOf(slice);
-    };
-    const bool same = std::equal(current.begin(), current.end(), layout.slices.begin(),
-                                 layout.slices.end(), sameEntry);
-    if (same)
-        return;
-    QList<QLegendData> legend;
-    legend.reserve(qsizetype(layout.slices.size()));
-    for (const SliceLayout &slice : layout.slices)
-        legend.append(entryOf(slice));
-    series->storeLegendData(legend);
+    return {};
 }
 
 void PieRenderer::placeLabel(SliceLayout &entry, const QPieSlice *slice, qreal outerRadius,
@@ -368,30 +335,24 @@ void PieRenderer::placeLabel(SliceLayout &entry, const QPieSlice *slice, qreal o
     }
 }
 
-void PieRenderer::updateSeriesNodes(QAbstractSeries *series)
-{
-    Q_UNUSED(series);
-}
-
 void PieRenderer::forgetSeries(QAbstractSeries *series)
 {
-    const QObject *key = series;
-    const auto found = std::find_if(m_series.begin(), m_series.end(),
-                                    [key](const SeriesLayout &entry) { return entry.key == key; });
-    if (found == m_series.end())
+    SeriesLayout *layout = m_series.find(series);
+    if (!layout)
         return;
-    for (SliceLayout &slice : found->slices)
+    for (SliceLayout &slice : layout->slices)
         delete slice.label.data();
     // The node groups go by position: the later series take new ones.
-    for (auto later = m_series.erase(found); later != m_series.end(); ++later)
-        later->restructured = true;
+    const qsizetype position = m_series.erase(series);
+    for (size_t later = size_t(position); later < m_series.size(); ++later)
+        m_series[later].restructured = true;
     update();
 }
 
 QQuickText *PieRenderer::labelItem(const QPieSlice *slice) const
 {
-    for (const SeriesLayout &layout : m_series) {
-        for (const SliceLayout &entry : layout.slices) {
+    for (const auto &layout : m_series) {
+        for (const SliceLayout &entry : layout->slices) {
             if (entry.slice == slice)
                 return entry.label;
         }

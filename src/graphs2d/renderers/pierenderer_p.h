@@ -8,6 +8,7 @@
 // This file is not part of the Plotara API. It exists for the implementation
 // of the library and may change from version to version without notice.
 
+#include <seriesrecords_p.h>
 #include <seriesrenderer_p.h>
 
 #include <QtCore/qflags.h>
@@ -49,9 +50,9 @@ public:
     explicit PieRenderer(QQuickItem *parent = nullptr);
     ~PieRenderer() override;
 
-    void polishSeries(QAbstractSeries *series) override;
+    Plotara::SeriesChanges polishSeries(QAbstractSeries *series,
+                                        const SeriesPolish &polish) override;
     // The nodes are the renderer's own and are updated in its paint step.
-    void updateSeriesNodes(QAbstractSeries *series) override;
     void forgetSeries(QAbstractSeries *series) override;
 
     // The label item of a slice, made at the first polish that shows it.
@@ -79,11 +80,8 @@ private:
         Changes changes = Change::All;
     };
 
-    struct SeriesLayout
+    struct SeriesLayout : SeriesRecordBase<QPieSeries>
     {
-        QPointer<QPieSeries> series;
-        // The series' address, to recognise it also while it is destroyed.
-        const QObject *key = nullptr;
         qreal outerRadius = 0;
         qreal innerRadius = 0;
         // Width of the antialiased edges: one device pixel.
@@ -103,7 +101,6 @@ private:
     void matchSlices(SeriesLayout &layout, const QList<QPieSlice *> &slices);
     void placeLabel(SliceLayout &layout, const QPieSlice *slice, qreal outerRadius,
                     qreal innerRadius);
-    static void storeLegend(QPieSeries *series, const SeriesLayout &layout);
 
     static void writeFill(CoverageNode *node, const SeriesLayout &series,
                           const SliceLayout &slice);
@@ -112,7 +109,7 @@ private:
     static void writeArm(CoverageNode *node, const SeriesLayout &series,
                          const SliceLayout &slice);
 
-    std::vector<SeriesLayout> m_series;
+    SeriesRecords<SeriesLayout> m_series;
     // The first series colour slot of the pies; slices take the theme's
     // colours from its start.
     int m_colorIndex = -1;

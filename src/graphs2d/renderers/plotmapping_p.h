@@ -12,9 +12,17 @@
 
 #include <QtCore/qpoint.h>
 #include <QtCore/qrect.h>
-#include <QtCore/qsize.h>
 
-class QGraphsView;
+// The numbers of an axis that the plot maps: for a value axis its max, min
+// and max - min; for a category axis the category count, 0 and the count;
+// for a date-time axis max and min in milliseconds and their distance. A
+// side that never had an axis keeps max 20, min 0, range 0.
+struct PlotAxisValues
+{
+    qreal max = 20;
+    qreal min = 0;
+    qreal range = 0;
+};
 
 // How data values map to pixels of a view's plot area: px = ax * x + bx and
 // py = ay * y + by. The minimum of each axis lies on the left or bottom edge
@@ -47,10 +55,10 @@ struct PlotMapping
         m.by = plot.top() + plot.height() - m.ay * yMin;
         return m;
     }
-
-    // The mapping of a view's plot area now, for a renderer of the given
-    // size: from the view's margins and the axes' ranges of the last layout.
-    Q_PLOTARA_PRIVATE_EXPORT static PlotMapping ofView(const QGraphsView *view, QSizeF size);
+    static PlotMapping make(const QRectF &plot, const PlotAxisValues &x, const PlotAxisValues &y)
+    {
+        return make(plot, x.min, x.max, x.range, y.min, y.max, y.range);
+    }
 
     static double scaleOf(double min, double max, double range)
     {

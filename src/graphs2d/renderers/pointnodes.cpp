@@ -188,10 +188,16 @@ void MarkerNode::setStyle(const MarkerStyle &style)
 {
     if (m_material.style == style)
         return;
+    // Colours live in the material; only what decides which markers hide
+    // others (opacity, size, border) rewrites the geometry.
+    const bool wasOpaque = m_material.isOpaque();
+    const bool reshaped = m_material.style.size != style.size
+            || m_material.style.borderWidth != style.borderWidth;
     m_material.style = style;
     m_material.setFlag(QSGMaterial::Blending, !m_material.isOpaque());
     markDirty(DirtyMaterial);
-    m_stale = true;
+    if (reshaped || wasOpaque != m_material.isOpaque())
+        m_stale = true;
 }
 
 void MarkerNode::setMarkers(const std::vector<MarkerInstance> &markers)
@@ -300,6 +306,7 @@ void MarkerNode::write(Layout layout)
             m_slots[size_t(i)] = slot++;
     }
     m_drawnCount = shown;
+    m_writtenCount += quint64(shown);
 
     GrowingGeometry::reserve(&m_geometry, shown * VerticesPerMarker, shown * IndicesPerMarker);
     quint32 *index = m_geometry.indexDataAsUInt();
@@ -334,6 +341,7 @@ void MarkerNode::writeSelection(qsizetype marker)
     const qint32 slot = m_slots.at(size_t(marker));
     if (slot < 0)
         return;
+    ++m_writtenCount;
     const float selected = m_markers[size_t(marker)].selected ? 1.0f : 0.0f;
     MarkerVertex *corners =
             static_cast<MarkerVertex *>(m_geometry.vertexData()) + qsizetype(slot) * VerticesPerMarker;

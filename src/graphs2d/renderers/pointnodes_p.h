@@ -120,6 +120,9 @@ public:
     void setLeavesOutHidden(bool leavesOut);
     // The markers in the geometry as last written.
     qsizetype drawnCount() const { return m_drawnCount; }
+    // How many markers the node has written into its geometry since it was
+    // made, for telling a partial rewrite from a whole one.
+    quint64 writtenCount() const { return m_writtenCount; }
 
     void preprocess() override;
 
@@ -156,6 +159,7 @@ private:
     std::vector<quint8> m_visible;
     Layout m_layout;
     qsizetype m_drawnCount = 0;
+    quint64 m_writtenCount = 0;
     qreal m_devicePixelRatio = 1;
     bool m_leavesOutHidden = true;
     // The markers or their look changed since the geometry was written.

@@ -1,5 +1,9 @@
 #include "pointrenderer_p.h"
 
+#include <plotrootnode_p.h>
+
+#include <seriespalette_p.h>
+
 #include <axisrenderer_p.h>
 #include <linepath_p.h>
 #include <linestroke_p.h>
@@ -53,45 +57,14 @@ constexpr const char *MarkerPropertyNames[] = {
 enum Property { Selected, Color, BorderColor, BorderWidth, SelectedColor, ValueX, ValueY };
 constexpr int PropertyCount = 7;
 
-QColor colorAt(const QList<QColor> &colors, int index, const QColor &fallback)
-{
-    return colors.isEmpty() ? fallback : colors.at(index % colors.size());
-}
-
-// The colours the theme and the series give a series' line and markers.
-struct SeriesColors
-{
-    QColor color;
-    QColor border;
-    QColor selected;
-    qreal borderWidth;
-
-    static SeriesColors of(const QXYSeries *series, const QGraphsTheme *theme, int colorIndex)
-    {
-        SeriesColors colors;
-        colors.color = series->color().alpha() != 0
-                ? series->color()
-                : colorAt(theme->seriesColors(), colorIndex, QColor(Qt::black));
-        colors.border = colorAt(theme->borderColors(), colorIndex, colors.color);
-        colors.selected = series->selectedColor().alpha() != 0 ? series->selectedColor()
-                                                                : theme->singleHighlightColor();
-        colors.borderWidth = theme->borderWidth();
-        return colors;
-    }
-};
-
 } // namespace
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(DirtyFlags)
 
-struct PointRenderer::SeriesRecord
+struct PointRenderer::SeriesRecord : SeriesRecordBase<QXYSeries>
 {
-    QPointer<QXYSeries> series;
-    // Kept apart from the series: it may be inside its destructor.
-    const QXYSeries *key = nullptr;
     QAbstractSeries::SeriesType type = QAbstractSeries::SeriesType::Line;
     int colorIndex = -1;
-    bool hovering = false;
     // Whether the series draws (it is visible and has points).
     bool shown = false;
 
@@ -107,7 +80,7 @@ struct PointRenderer::SeriesRecord
     int markerProperties[PropertyCount] = {};
     bool markerPropertiesKnown = false;
 
-    SeriesColors colors;
+    SeriesPalette::XYColors colors;
     QColor lineColor;
     LineStyle lineStyle;
     LinePath path;
@@ -129,15 +102,6 @@ struct PointRenderer::SeriesRecord
     MarkerNode *markerNode = nullptr;
 };
 
-// One hover signal to emit once the hit test is done.
-struct PointRenderer::Hover
-{
-    enum class Kind { Enter, Move, Exit };
-    QPointer<QXYSeries> series;
-    Kind kind;
-    QPointF value;
-};
-
 PointRenderer::PointRenderer(QQuickItem *parent)
     : SeriesRenderer(parent)
 {
@@ -147,55 +111,29 @@ PointRenderer::~PointRenderer() = default;
 
 PointRenderer::SeriesRecord *PointRenderer::findRecord(const QXYSeries *series) const
 {
-    for (const std::unique_ptr<SeriesRecord> &record : m_records) {
-        if (record->key == series)
-            return record.get();
-    }
-    return nullptr;
+    return m_records.find(series);
 }
 
 PointRenderer::SeriesRecord &PointRenderer::createRecord(QXYSeries *series)
 {
-    auto record = std::make_unique<SeriesRecord>();
-    record->series = series;
-    record->key = series;
-    record->type = series->type();
-    record->path.setReduced(m_reducesPaths);
-    // One colour per series, kept while the series lives.
-    auto known = m_colorIndexes.constFind(series);
-    if (known != m_colorIndexes.cend()) {
-        record->colorIndex = *known;
-    } else if (QGraphsView *view = graph()) {
-        record->colorIndex = view->seriesColorCount();
-        view->raiseSeriesColorCount(record->colorIndex + 1);
-        m_colorIndexes.insert(series, record->colorIndex);
-        connect(series, &QObject::destroyed, this,
-                [this, series] { m_colorIndexes.remove(series); });
-    }
-    m_records.push_back(std::move(record));
-    return *m_records.back();
+    SeriesRecord &record = m_records.ensure(series);
+    record.type = series->type();
+    record.path.setReduced(m_reducesPaths);
+    return record;
 }
 
 void PointRenderer::retire(SeriesRecord &record)
 {
-    if (record.lineNode)
-        m_retiredNodes.push_back(record.lineNode);
-    if (record.markerNode)
-        m_retiredNodes.push_back(record.markerNode);
-    record.lineNode = nullptr;
-    record.markerNode = nullptr;
+    m_retiredNodes.add(std::exchange(record.lineNode, nullptr));
+    m_retiredNodes.add(std::exchange(record.markerNode, nullptr));
 }
 
 void PointRenderer::forgetSeries(QAbstractSeries *series)
 {
-    for (auto it = m_records.begin(); it != m_records.end(); ++it) {
-        SeriesRecord &record = **it;
-        if (record.key != series)
-            continue;
-        deleteMarkerItems(record);
-        retire(record);
-        m_records.erase(it);
-        break;
+    if (SeriesRecord *record = m_records.find(series)) {
+        deleteMarkerItems(*record);
+        retire(*record);
+        m_records.erase(series);
     }
     if (m_press.key == series)
         m_press = Press();
@@ -216,6 +154,18 @@ qsizetype PointRenderer::drawnMarkerCount(const QXYSeries *series) const
     return record && record->markerNode ? record->markerNode->drawnCount() : 0;
 }
 
+const LineNode *PointRenderer::lineNode(const QXYSeries *series) const
+{
+    const SeriesRecord *record = findRecord(series);
+    return record ? record->lineNode : nullptr;
+}
+
+const MarkerNode *PointRenderer::markerNode(const QXYSeries *series) const
+{
+    const SeriesRecord *record = findRecord(series);
+    return record ? record->markerNode : nullptr;
+}
+
 void PointRenderer::setReducesPaths(bool reduces)
 {
     m_reducesPaths = reduces;
@@ -225,7 +175,7 @@ void PointRenderer::setReducesPaths(bool reduces)
 
 PlotMapping PointRenderer::currentMapping() const
 {
-    return PlotMapping::ofView(graph(), size());
+    return layout().mapping;
 }
 
 const QList<QPointF> &PointRenderer::drawnPoints(const SeriesRecord &record) const
@@ -237,48 +187,58 @@ const QList<QPointF> &PointRenderer::drawnPoints(const SeriesRecord &record) con
     return m_scratch;
 }
 
-void PointRenderer::polishSeries(QAbstractSeries *abstractSeries)
+Plotara::SeriesChanges PointRenderer::polishSeries(QAbstractSeries *abstractSeries,
+                                                  const SeriesPolish &polish)
 {
+    using Plotara::SeriesChange;
     auto *series = qobject_cast<QXYSeries *>(abstractSeries);
     QGraphsView *view = graph();
     if (!series || !view || !view->theme())
-        return;
+        return polish.changes;
     QXYSeriesPrivate *d = QXYSeriesPrivate::get(series);
     SeriesRecord *record = findRecord(series);
     // An emptied series draws nothing; one that never had points gets no
-    // record (and no colour) yet.
+    // record yet.
     if (d->drawnPointCount() == 0) {
         if (record)
             hideDrawing(*record);
-        return;
+        d->takeSelectionChanges();
+        return {};
     }
+    // Laid out once the renderer has a size.
     if (width() <= 0 || height() <= 0)
-        return;
+        return polish.changes;
     // From here on the series is laid out (or hidden, which drops its path):
     // what changed since the last layout is taken along.
     const QXYSeriesPrivate::PointChanges changes = d->takePointChanges();
+    const QXYSeriesPrivate::SelectionChanges selection = d->takeSelectionChanges();
     if (!record)
         record = &createRecord(series);
+    Plotara::SeriesChanges what = polish.changes;
+    if (std::exchange(record->colorIndex, polish.colorSlot) != polish.colorSlot)
+        what |= SeriesChange::Style;
     if (!series->isVisible()) {
         hideDrawing(*record);
-        return;
+        return {};
     }
-    record->shown = true;
+    // A series shown again is laid out whole.
+    if (!std::exchange(record->shown, true))
+        what = SeriesChange::All;
 
-    const PlotMapping mapping = currentMapping();
-    m_plotArea = mapping.plot;
-    record->colors = SeriesColors::of(series, view->theme(), record->colorIndex);
+    const PlotMapping &mapping = layout().mapping;
+    if (what & SeriesChange::Style)
+        record->colors = SeriesPalette::xyColors(series, view->theme(), record->colorIndex);
     const QList<QPointF> &points = drawnPoints(*record);
-    layoutMarkers(*record, points, mapping);
+    // Points that stay where they were keep their markers: a new look or
+    // a new selection rewrites only what it changes.
+    if (what & (SeriesChange::Points | SeriesChange::Mapping | SeriesChange::Shape))
+        layoutMarkers(*record, points, mapping, what);
+    else
+        restyleMarkers(*record, what, selection);
     if (record->type != QAbstractSeries::SeriesType::Scatter)
         layoutLine(*record, points, mapping, changes);
-    storeLegend(*record);
     update();
-}
-
-void PointRenderer::updateSeriesNodes(QAbstractSeries *series)
-{
-    Q_UNUSED(series);
+    return {};
 }
 
 void PointRenderer::hideDrawing(SeriesRecord &record)
@@ -356,7 +316,7 @@ void PointRenderer::layoutLine(SeriesRecord &record, const QList<QPointF> &point
 }
 
 void PointRenderer::layoutMarkers(SeriesRecord &record, const QList<QPointF> &points,
-                                  const PlotMapping &mapping)
+                                  const PlotMapping &mapping, Plotara::SeriesChanges what)
 {
     QQmlComponent *delegate = record.series->pointDelegate();
     const MarkerKind kind = delegate ? MarkerKind::Delegate
@@ -370,23 +330,82 @@ void PointRenderer::layoutMarkers(SeriesRecord &record, const QList<QPointF> &po
         record.markerPropertiesKnown = false;
         record.markers.clear();
         record.dirty |= Dirty::Markers;
+        what = Plotara::SeriesChange::All;
     }
     switch (kind) {
     case MarkerKind::Default:
         layoutDefaultMarkers(record, points, mapping);
         break;
     case MarkerKind::Delegate:
-        layoutMarkerItems(record, points, mapping);
+        layoutMarkerItems(record, points, mapping, what);
         break;
     case MarkerKind::None:
         break;
     }
 }
 
-void PointRenderer::layoutDefaultMarkers(SeriesRecord &record, const QList<QPointF> &points,
-                                         const PlotMapping &mapping)
+void PointRenderer::restyleMarkers(SeriesRecord &record, Plotara::SeriesChanges what,
+                                   const QXYSeriesPrivate::SelectionChanges &selection)
 {
-    const SeriesColors &colors = record.colors;
+    using Plotara::SeriesChange;
+    switch (record.markerKind) {
+    case MarkerKind::Default:
+        if (what & SeriesChange::Style)
+            restyleDefaultMarkers(record);
+        if (what & SeriesChange::Selection)
+            reselectDefaultMarkers(record, selection);
+        break;
+    case MarkerKind::Delegate: {
+        MarkerFields fields;
+        if (what & SeriesChange::Style)
+            fields |= MarkerField::Colors;
+        if (what & SeriesChange::Selection) {
+            // The listed points alone take their new state.
+            if (!selection.all && fields == MarkerFields()) {
+                for (qsizetype i : selection.indexes)
+                    writeMarkerItem(record, i, MarkerField::Selected);
+                break;
+            }
+            fields |= MarkerField::Selected;
+        }
+        for (qsizetype i = 0; i < record.markerItems.size(); ++i)
+            writeMarkerItem(record, i, fields);
+        break;
+    }
+    case MarkerKind::None:
+        break;
+    }
+}
+
+void PointRenderer::reselectDefaultMarkers(SeriesRecord &record,
+                                           const QXYSeriesPrivate::SelectionChanges &selection)
+{
+    const QXYSeriesPrivate *d = QXYSeriesPrivate::get(record.series);
+    std::vector<MarkerInstance> &markers = record.markers;
+    const auto reselect = [&](qsizetype i) {
+        if (i < 0 || i >= qsizetype(markers.size()))
+            return;
+        MarkerInstance &marker = markers[size_t(i)];
+        const bool selected = d->selectedPoints.contains(i);
+        if (marker.selected == selected)
+            return;
+        marker.selected = selected;
+        record.changedSelection.push_back(i);
+    };
+    if (selection.all) {
+        for (qsizetype i = 0; i < qsizetype(markers.size()); ++i)
+            reselect(i);
+    } else {
+        for (qsizetype i : selection.indexes)
+            reselect(i);
+    }
+    if (!record.changedSelection.empty())
+        record.dirty |= Dirty::MarkerSelection;
+}
+
+void PointRenderer::restyleDefaultMarkers(SeriesRecord &record)
+{
+    const SeriesPalette::XYColors &colors = record.colors;
     // As a Rectangle draws its border: a whole number of pixels, none below
     // one pixel or in a transparent colour, at most half the side.
     // (A NaN or infinite width converts to no border or the most.)
@@ -400,6 +419,12 @@ void PointRenderer::layoutDefaultMarkers(SeriesRecord &record, const QList<QPoin
         record.markerStyle = style;
         record.dirty |= Dirty::MarkerStyle;
     }
+}
+
+void PointRenderer::layoutDefaultMarkers(SeriesRecord &record, const QList<QPointF> &points,
+                                         const PlotMapping &mapping)
+{
+    restyleDefaultMarkers(record);
 
     const QXYSeriesPrivate *d = QXYSeriesPrivate::get(record.series);
     const bool anySelected = !d->selectedPoints.isEmpty();
@@ -462,10 +487,11 @@ QQuickItem *createMarkerItem(QQmlComponent *component, QQuickItem *parent)
 } // namespace
 
 void PointRenderer::layoutMarkerItems(SeriesRecord &record, const QList<QPointF> &points,
-                                      const PlotMapping &mapping)
+                                      const PlotMapping &mapping, Plotara::SeriesChanges what)
 {
     const qsizetype count = points.size();
     QList<QPointer<QQuickItem>> &items = record.markerItems;
+    const qsizetype made = qMin(items.size(), count);
     while (items.size() > count) {
         if (QQuickItem *item = items.takeLast()) {
             item->setVisible(false);
@@ -488,27 +514,46 @@ void PointRenderer::layoutMarkerItems(SeriesRecord &record, const QList<QPointF>
         record.markerPropertiesKnown = true;
     }
 
-    const QXYSeries *series = record.series;
-    const SeriesColors &colors = record.colors;
+    // Items made now take everything; the others what changed.
+    MarkerFields fields = MarkerField::Values | MarkerField::Position;
+    if (what & (Plotara::SeriesChange::Style | Plotara::SeriesChange::Shape))
+        fields |= MarkerField::Colors;
+    if (what & (Plotara::SeriesChange::Selection | Plotara::SeriesChange::Shape
+                | Plotara::SeriesChange::Points))
+        fields |= MarkerField::Selected;
     record.markerRects.resize(items.size());
     for (qsizetype i = 0; i < items.size(); ++i) {
-        QQuickItem *item = items.at(i);
-        if (!item)
-            continue;
         const QPointF value = points.at(i);
-        const auto set = [&](Property property, const QVariant &v) {
-            const int index = record.markerProperties[property];
-            if (index >= 0)
-                item->metaObject()->property(index).write(item, v);
-        };
-        set(Selected, series->isPointSelected(i));
+        writeMarkerItem(record, i, i < made ? fields : MarkerFields(MarkerField::All), value,
+                        mapping.map(value));
+    }
+}
+
+void PointRenderer::writeMarkerItem(SeriesRecord &record, qsizetype i, MarkerFields fields,
+                                    QPointF value, QPointF pixel)
+{
+    QQuickItem *item = record.markerItems.value(i);
+    if (!item)
+        return;
+    const auto set = [&](Property property, const QVariant &v) {
+        const int index = record.markerProperties[property];
+        if (index >= 0)
+            item->metaObject()->property(index).write(item, v);
+    };
+    if (fields & MarkerField::Selected)
+        set(Selected, QXYSeriesPrivate::get(record.series)->selectedPoints.contains(i));
+    if (fields & MarkerField::Colors) {
+        const SeriesPalette::XYColors &colors = record.colors;
         set(Color, colors.color);
         set(BorderColor, colors.border);
         set(BorderWidth, colors.borderWidth);
         set(SelectedColor, colors.selected);
+    }
+    if (fields & MarkerField::Values) {
         set(ValueX, value.x());
         set(ValueY, value.y());
-        const QPointF pixel = mapping.map(value);
+    }
+    if (fields & MarkerField::Position) {
         item->setPosition(QPointF(pixel.x() - item->width() / 2, pixel.y() - item->height() / 2));
         item->setVisible(true);
         record.markerRects[i] = QRectF(item->position(), item->size());
@@ -525,19 +570,6 @@ void PointRenderer::deleteMarkerItems(SeriesRecord &record)
     }
     record.markerItems.clear();
     record.markerRects.clear();
-}
-
-void PointRenderer::storeLegend(SeriesRecord &record)
-{
-    QXYSeries *series = record.series;
-    // A scatter series names its own colour, transparent when the theme's
-    // is in use; a line names the colour it is stroked with.
-    const QColor color = record.type == QAbstractSeries::SeriesType::Scatter ? series->color()
-                                                                             : record.lineColor;
-    const QList<QLegendData> legend{ { color, color, series->name() } };
-    // Only a change is announced.
-    if (series->legendData() != legend)
-        series->storeLegendData(legend);
 }
 
 bool PointRenderer::hasRecord(const QXYSeries *series) const
@@ -672,7 +704,7 @@ bool PointRenderer::handleMouseRelease(QMouseEvent *event)
 }
 
 void PointRenderer::hoverScatter(SeriesRecord &record, QPointF position,
-                                 const PlotMapping &mapping, std::vector<Hover> &hovers) const
+                                 const PlotMapping &mapping, HoverSignals &hovers) const
 {
     const QPoint rounded = position.toPoint();
     const QList<QPointF> &points = drawnPoints(record);
@@ -680,21 +712,15 @@ void PointRenderer::hoverScatter(SeriesRecord &record, QPointF position,
     forEachHitRect(record, mapping, points, [&](qsizetype index, const QRectF &rect) {
         if (!rect.contains(rounded))
             return;
-        if (!record.hovering) {
-            record.hovering = true;
-            hovers.push_back({ record.series, Hover::Kind::Enter, points.at(index) });
-        }
-        hovers.push_back({ record.series, Hover::Kind::Move, points.at(index) });
+        hovers.hit(record, points.at(index));
         hit = true;
     });
-    if (!hit && record.hovering) {
-        record.hovering = false;
-        hovers.push_back({ record.series, Hover::Kind::Exit, QPointF() });
-    }
+    if (!hit)
+        hovers.miss(record);
 }
 
 bool PointRenderer::hoverLine(SeriesRecord &record, QPointF position, const PlotMapping &mapping,
-                              std::vector<Hover> &hovers) const
+                              HoverSignals &hovers) const
 {
     const QList<QPointF> &points = drawnPoints(record);
     if (points.size() < 2)
@@ -747,37 +773,24 @@ bool PointRenderer::hoverLine(SeriesRecord &record, QPointF position, const Plot
         const qreal tolerance = half / length;
         if (along < -tolerance || along > 1 + tolerance)
             continue;
-        const QPointF value = (1 - along) * points.at(i) + along * points.at(i + 1);
-        if (!record.hovering) {
-            record.hovering = true;
-            hovers.push_back({ record.series, Hover::Kind::Enter, value });
-        }
-        hovers.push_back({ record.series, Hover::Kind::Move, value });
+        hovers.hit(record, (1 - along) * points.at(i) + along * points.at(i + 1));
         hit = true;
     }
-    if (!hit && record.hovering) {
-        record.hovering = false;
-        hovers.push_back({ record.series, Hover::Kind::Exit, QPointF() });
-        return true;
-    }
-    return hit;
+    return hit || hovers.miss(record);
 }
 
 bool PointRenderer::handleHoverMove(QHoverEvent *event)
 {
     const QPointF position = event->position();
     const PlotMapping mapping = currentMapping();
-    std::vector<Hover> hovers;
+    HoverSignals hovers;
     bool used = false;
     for (const std::unique_ptr<SeriesRecord> &record : m_records) {
         QXYSeries *series = record->series;
         if (!series || !series->isHoverable())
             continue;
         if (!record->shown) {
-            if (record->hovering) {
-                record->hovering = false;
-                hovers.push_back({ series, Hover::Kind::Exit, QPointF() });
-            }
+            hovers.miss(*record);
             continue;
         }
         if (record->type == QAbstractSeries::SeriesType::Scatter)
@@ -785,52 +798,25 @@ bool PointRenderer::handleHoverMove(QHoverEvent *event)
         else
             used = hoverLine(*record, position, mapping, hovers) || used;
     }
-    // Signals go out once the records are no longer looked at: a receiver
-    // may change the series or the view.
-    for (const Hover &hover : hovers) {
-        QXYSeries *series = hover.series;
-        if (!series)
-            continue;
-        switch (hover.kind) {
-        case Hover::Kind::Enter:
-            emit series->hoverEnter(series->name(), position, hover.value);
-            break;
-        case Hover::Kind::Move:
-            emit series->hover(series->name(), position, hover.value);
-            break;
-        case Hover::Kind::Exit:
-            emit series->hoverExit(series->name(), position);
-            break;
-        }
-    }
+    hovers.emitAll(position);
     return used;
 }
 
 QSGNode *PointRenderer::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data)
 {
     Q_UNUSED(data);
-    QSGNode *root = oldNode;
-    if (!root) {
-        // A new scene graph: the nodes of before are gone with the old one.
-        root = new QSGNode;
-        m_clipNode = new QSGClipNode;
-        m_clipNode->setIsRectangular(true);
-        m_clipNode->setGeometry(new QSGGeometry(QSGGeometry::defaultAttributes_Point2D(), 4));
-        m_clipNode->setFlag(QSGNode::OwnsGeometry);
-        root->appendChildNode(m_clipNode);
-        m_retiredNodes.clear();
+    bool newSceneGraph = false;
+    PlotRootNode *root = PlotRootNode::from(oldNode, &newSceneGraph);
+    m_retiredNodes.drop(newSceneGraph);
+    if (newSceneGraph) {
         for (const std::unique_ptr<SeriesRecord> &record : m_records) {
             record->lineNode = nullptr;
             record->markerNode = nullptr;
             record->dirty = Dirty::All;
         }
     }
-    deleteRetiredNodes();
-    if (m_clipNode->clipRect() != m_plotArea) {
-        m_clipNode->setClipRect(m_plotArea);
-        QSGGeometry::updateRectGeometry(m_clipNode->geometry(), m_plotArea);
-        m_clipNode->markDirty(QSGNode::DirtyGeometry);
-    }
+    root->setPlot(layout().plot);
+    QSGClipNode *clip = root->clip();
 
     const qreal devicePixelRatio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
     // Hidden markers are found at pixel centres: with several samples per
@@ -839,17 +825,14 @@ QSGNode *PointRenderer::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *d
     // Nodes keep the order of the records: lines inside the clip node, the
     // markers after it, above every line.
     QSGNode *previousLine = nullptr;
-    QSGNode *previousMarkers = m_clipNode;
+    QSGNode *previousMarkers = clip;
     for (const std::unique_ptr<SeriesRecord> &recordPointer : m_records) {
         SeriesRecord &record = *recordPointer;
         const DirtyFlags dirty = std::exchange(record.dirty, DirtyFlags());
         const bool drawsLine = record.shown && record.type != QAbstractSeries::SeriesType::Scatter;
         if (drawsLine && !record.lineNode) {
             record.lineNode = new LineNode;
-            if (previousLine)
-                m_clipNode->insertChildNodeAfter(record.lineNode, previousLine);
-            else
-                m_clipNode->prependChildNode(record.lineNode);
+            PlotRootNode::place(clip, record.lineNode, previousLine);
             record.lineNode->setColor(record.lineColor);
             record.lineNode->setPath(record.path.points(), record.lineStyle);
         } else if (drawsLine) {
@@ -857,9 +840,8 @@ QSGNode *PointRenderer::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *d
                 record.lineNode->setColor(record.lineColor);
             if (dirty.testFlag(Dirty::Path))
                 record.lineNode->setPath(record.path.points(), record.lineStyle);
-        } else if (record.lineNode) {
-            m_retiredNodes.push_back(record.lineNode);
-            record.lineNode = nullptr;
+        } else {
+            PlotRootNode::drop(std::exchange(record.lineNode, nullptr));
         }
         if (record.lineNode)
             previousLine = record.lineNode;
@@ -876,29 +858,16 @@ QSGNode *PointRenderer::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *d
             node->setLeavesOutHidden(m_leavesOutHiddenMarkers && singleSampled);
             if (created || dirty.testFlag(Dirty::MarkerStyle))
                 node->setStyle(record.markerStyle);
-            if (created || (dirty & (Dirty::Markers | Dirty::MarkerStyle)))
+            if (created || dirty.testFlag(Dirty::Markers))
                 node->setMarkers(record.markers);
             else if (dirty.testFlag(Dirty::MarkerSelection))
                 node->setSelected(record.markers, record.changedSelection);
-        } else if (record.markerNode) {
-            m_retiredNodes.push_back(record.markerNode);
-            record.markerNode = nullptr;
+        } else {
+            PlotRootNode::drop(std::exchange(record.markerNode, nullptr));
         }
         record.changedSelection.clear();
         if (record.markerNode)
             previousMarkers = record.markerNode;
     }
-    // Nodes that just went out of use go now.
-    deleteRetiredNodes();
     return root;
-}
-
-void PointRenderer::deleteRetiredNodes()
-{
-    for (QSGNode *node : m_retiredNodes) {
-        if (QSGNode *parent = node->parent())
-            parent->removeChildNode(node);
-        delete node;
-    }
-    m_retiredNodes.clear();
 }

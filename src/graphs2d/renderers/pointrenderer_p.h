@@ -8,6 +8,8 @@
 // This file is not part of the Plotara API. It exists for the implementation
 // of the library and may change from version to version without notice.
 
+#include <plotrootnode_p.h>
+#include <seriesrecords_p.h>
 #include <seriesrenderer_p.h>
 #include <plotmapping_p.h>
 #include <qxyseries_p.h>
@@ -21,7 +23,9 @@
 #include <memory>
 #include <vector>
 
+class LineNode;
 class LinePath;
+class MarkerNode;
 class QSGClipNode;
 class QSGNode;
 class QXYSeries;
@@ -47,9 +51,8 @@ public:
     explicit PointRenderer(QQuickItem *parent = nullptr);
     ~PointRenderer() override;
 
-    void polishSeries(QAbstractSeries *series) override;
-    // The nodes are the renderer's own and follow in its paint step.
-    void updateSeriesNodes(QAbstractSeries *series) override;
+    Plotara::SeriesChanges polishSeries(QAbstractSeries *series,
+                                        const SeriesPolish &polish) override;
     void forgetSeries(QAbstractSeries *series) override;
 
     bool handleMousePress(QMouseEvent *event) override;
@@ -77,30 +80,54 @@ public:
     void setLeavesOutHiddenMarkers(bool leavesOut);
     // The default markers of the series in its node's geometry.
     qsizetype drawnMarkerCount(const QXYSeries *series) const;
+    // The series' nodes, null where it has none; for tests.
+    const LineNode *lineNode(const QXYSeries *series) const;
+    const MarkerNode *markerNode(const QXYSeries *series) const;
 
 protected:
     QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data) override;
 
 private:
     struct SeriesRecord;
-    struct Hover;
 
     SeriesRecord *findRecord(const QXYSeries *series) const;
     SeriesRecord &createRecord(QXYSeries *series);
     void retire(SeriesRecord &record);
-    void deleteRetiredNodes();
     void hideDrawing(SeriesRecord &record);
 
     void layoutLine(SeriesRecord &record, const QList<QPointF> &points,
                     const PlotMapping &mapping, const QXYSeriesPrivate::PointChanges &changes);
+    // What of a delegate marker item to write.
+    enum class MarkerField : quint8 {
+        Selected = 1 << 0,
+        Colors = 1 << 1,
+        Values = 1 << 2,
+        Position = 1 << 3,
+        All = 0xf,
+    };
+    Q_DECLARE_FLAGS(MarkerFields, MarkerField)
+    friend constexpr MarkerFields operator|(MarkerField a, MarkerField b)
+    {
+        return MarkerFields(a) | b;
+    }
+
+    // Places every marker (what says what else changed).
     void layoutMarkers(SeriesRecord &record, const QList<QPointF> &points,
-                       const PlotMapping &mapping);
+                       const PlotMapping &mapping, Plotara::SeriesChanges what);
     void layoutDefaultMarkers(SeriesRecord &record, const QList<QPointF> &points,
                               const PlotMapping &mapping);
     void layoutMarkerItems(SeriesRecord &record, const QList<QPointF> &points,
-                           const PlotMapping &mapping);
+                           const PlotMapping &mapping, Plotara::SeriesChanges what);
+    void writeMarkerItem(SeriesRecord &record, qsizetype i, MarkerFields fields,
+                         QPointF value = QPointF(), QPointF pixel = QPointF());
+    // Markers that stay in place: a new look, or a new selection of the
+    // listed points.
+    void restyleMarkers(SeriesRecord &record, Plotara::SeriesChanges what,
+                        const QXYSeriesPrivate::SelectionChanges &selection);
+    void restyleDefaultMarkers(SeriesRecord &record);
+    void reselectDefaultMarkers(SeriesRecord &record,
+                                const QXYSeriesPrivate::SelectionChanges &selection);
     void deleteMarkerItems(SeriesRecord &record);
-    void storeLegend(SeriesRecord &record);
 
     // Calls hit(index, rectangle) for each point's hit rectangle, in point
     // order, with the series' points as they are now.
@@ -111,17 +138,13 @@ private:
     const QList<QPointF> &drawnPoints(const SeriesRecord &record) const;
 
     void hoverScatter(SeriesRecord &record, QPointF position, const PlotMapping &mapping,
-                      std::vector<Hover> &hovers) const;
+                      HoverSignals &hovers) const;
     bool hoverLine(SeriesRecord &record, QPointF position, const PlotMapping &mapping,
-                   std::vector<Hover> &hovers) const;
+                   HoverSignals &hovers) const;
 
-    std::vector<std::unique_ptr<SeriesRecord>> m_records;
-    // Colours stay with a series that leaves the view and comes back.
-    QHash<const QXYSeries *, int> m_colorIndexes;
+    SeriesRecords<SeriesRecord> m_records;
     // Nodes of series that went away, deleted in the next paint step.
-    std::vector<QSGNode *> m_retiredNodes;
-    QSGClipNode *m_clipNode = nullptr;
-    QRectF m_plotArea;
+    RetiredNodes m_retiredNodes;
     mutable QList<QPointF> m_scratch;
     bool m_reducesPaths = true;
     bool m_leavesOutHiddenMarkers = true;

@@ -1,6 +1,7 @@
 #include "seriesrenderer_p.h"
 
 #include <qgraphsview.h>
+#include <qgraphsview_p.h>
 
 SeriesRenderer::SeriesRenderer(QQuickItem *parent)
     : QQuickItem(parent)
@@ -15,12 +16,14 @@ QGraphsView *SeriesRenderer::graph() const
     return qobject_cast<QGraphsView *>(parentItem());
 }
 
-void SeriesRenderer::polishRemovedSeries(const QList<QPointer<QAbstractSeries>> &removed)
+const PlotLayout &SeriesRenderer::layout() const
 {
-    Q_UNUSED(removed);
+    static const PlotLayout none;
+    const QGraphsView *view = graph();
+    return view ? QGraphsViewPrivate::get(view)->layout : none;
 }
 
-void SeriesRenderer::updateRemovedSeries(const QList<QPointer<QAbstractSeries>> &removed)
+void SeriesRenderer::polishRemovedSeries(const QList<QPointer<QAbstractSeries>> &removed)
 {
     Q_UNUSED(removed);
 }

@@ -2,17 +2,11 @@
 #include "qabstractseries_p.h"
 
 #include <qgraphsview.h>
-#include <qgraphsview_p.h>
-#include <seriesrenderer_p.h>
+
+QAbstractSeriesObserver::~QAbstractSeriesObserver() = default;
 
 QAbstractSeriesPrivate::QAbstractSeriesPrivate() = default;
 QAbstractSeriesPrivate::~QAbstractSeriesPrivate() = default;
-
-void QAbstractSeriesPrivate::requestRedraw() const
-{
-    if (graph)
-        QGraphsViewPrivate::get(graph)->schedulePolishAndUpdate();
-}
 
 bool QAbstractSeriesPrivate::isFiniteOrWarn(QPointF point)
 {
@@ -22,9 +16,23 @@ bool QAbstractSeriesPrivate::isFiniteOrWarn(QPointF point)
     return false;
 }
 
+void QAbstractSeriesPrivate::completeUndeclared()
+{
+    Q_Q(QAbstractSeries);
+    // The completion QML would run, through the parser-status interface
+    // (the override is protected).
+    static_cast<QQmlParserStatus *>(q)->componentComplete();
+}
+
 QAbstractSeries::QAbstractSeries(QAbstractSeriesPrivate &dd, QObject *parent)
     : QObject(dd, parent)
 {
+    // Setters that announce themselves with update() alone raise what it
+    // stands for.
+    connect(this, &QAbstractSeries::update, this, [this] {
+        Q_D(QAbstractSeries);
+        d->raise(d->changesOfUpdate());
+    });
 }
 
 QAbstractSeries::~QAbstractSeries()
@@ -42,7 +50,8 @@ QString QAbstractSeries::name() const
 void QAbstractSeries::setName(const QString &name)
 {
     Q_D(QAbstractSeries);
-    d->assign(this, d->name, name, &QAbstractSeries::nameChanged);
+    d->assign(this, d->name, name, Plotara::SeriesChange::Shape,
+              &QAbstractSeries::nameChanged);
 }
 
 bool QAbstractSeries::isVisible() const
@@ -53,7 +62,8 @@ bool QAbstractSeries::isVisible() const
 void QAbstractSeries::setVisible(bool visible)
 {
     Q_D(QAbstractSeries);
-    d->assign(this, d->visible, visible, &QAbstractSeries::visibleChanged);
+    d->assign(this, d->visible, visible, Plotara::SeriesChange::Shape,
+              &QAbstractSeries::visibleChanged);
 }
 
 void QAbstractSeries::show()
@@ -74,7 +84,8 @@ bool QAbstractSeries::isSelectable() const
 void QAbstractSeries::setSelectable(bool selectable)
 {
     Q_D(QAbstractSeries);
-    d->assign(this, d->selectable, selectable, &QAbstractSeries::selectableChanged);
+    d->assign(this, d->selectable, selectable, Plotara::SeriesChange::Shape,
+              &QAbstractSeries::selectableChanged);
 }
 
 bool QAbstractSeries::isHoverable() const
@@ -85,7 +96,8 @@ bool QAbstractSeries::isHoverable() const
 void QAbstractSeries::setHoverable(bool hoverable)
 {
     Q_D(QAbstractSeries);
-    d->assign(this, d->hoverable, hoverable, &QAbstractSeries::hoverableChanged);
+    d->assign(this, d->hoverable, hoverable, Plotara::SeriesChange::Shape,
+              &QAbstractSeries::hoverableChanged);
 }
 
 qreal QAbstractSeries::opacity() const
@@ -96,7 +108,8 @@ qreal QAbstractSeries::opacity() const
 void QAbstractSeries::setOpacity(qreal opacity)
 {
     Q_D(QAbstractSeries);
-    d->assign(this, d->opacity, opacity, &QAbstractSeries::opacityChanged);
+    d->assign(this, d->opacity, opacity, Plotara::SeriesChange::Style,
+              &QAbstractSeries::opacityChanged);
 }
 
 qreal QAbstractSeries::valuesMultiplier() const
@@ -108,7 +121,7 @@ void QAbstractSeries::setValuesMultiplier(qreal valuesMultiplier)
 {
     Q_D(QAbstractSeries);
     d->assign(this, d->valuesMultiplier, qBound(qreal(0), valuesMultiplier, qreal(1)),
-              &QAbstractSeries::valuesMultiplierChanged);
+              Plotara::SeriesChange::Points, &QAbstractSeries::valuesMultiplierChanged);
 }
 
 QGraphsView *QAbstractSeries::graph() const
@@ -119,17 +132,8 @@ QGraphsView *QAbstractSeries::graph() const
 void QAbstractSeries::setGraph(QGraphsView *graph)
 {
     Q_D(QAbstractSeries);
-    QGraphsView *previous = d->graph;
+    // The view watches its series and makes their renderers itself.
     d->graph = graph;
-    // The renderers of the view it leaves drop what they keep about it.
-    if (previous && previous != graph) {
-        for (SeriesRenderer *renderer : QGraphsViewPrivate::get(previous)->renderers) {
-            if (renderer)
-                renderer->forgetSeries(this);
-        }
-    }
-    if (graph)
-        QGraphsViewPrivate::get(graph)->ensureSeriesRenderer(type());
 }
 
 bool QAbstractSeries::hasLoaded() const
@@ -169,6 +173,7 @@ QQmlListProperty<QObject> QAbstractSeries::seriesChildren()
 
 void QAbstractSeries::classBegin()
 {
+    d_func()->declared = true;
 }
 
 void QAbstractSeries::componentComplete()

@@ -3,6 +3,8 @@
 
 #include <qbarset.h>
 
+#include <plotarajsarguments_p.h>
+
 #include <QtCore/qset.h>
 
 QBarSeriesPrivate::QBarSeriesPrivate() = default;
@@ -449,4 +451,26 @@ void QBarSeries::componentComplete()
             append(set);
     }
     QAbstractSeries::componentComplete();
+}
+
+bool QBarSeries::append(const QJSValue &setOrSets)
+{
+    return Plotara::callWithObjectOrList<QBarSet>(this, setOrSets, &QBarSeries::append,
+                                                  &QBarSeries::append);
+}
+
+bool QBarSeries::remove(const QJSValue &setOrIndex)
+{
+    return Plotara::callWithIndexOrObject<QBarSet>(this, setOrIndex, &QBarSeries::remove,
+                                                   &QBarSeries::remove);
+}
+
+bool QBarSeries::replace(const QJSValue &indexOrSet, const QJSValue &set)
+{
+    auto *newSet = Plotara::objectArgument<QBarSet>(set);
+    if (const std::optional<qsizetype> index = Plotara::indexArgument(indexOrSet)) {
+        replace(*index, newSet);
+        return newSet && at(qMax(*index, qsizetype(0))) == newSet;
+    }
+    return replace(Plotara::objectArgument<QBarSet>(indexOrSet), newSet);
 }

@@ -6,6 +6,7 @@
 
 #include <QtCore/qlist.h>
 #include <QtGui/qcolor.h>
+#include <QtQml/qjsvalue.h>
 #include <QtQml/qqmlcomponent.h>
 
 class QBarSeriesPrivate;
@@ -87,11 +88,8 @@ public:
 
     QList<QBarSet *> barSets() const;
 
-    // Overloads that take one set come after their siblings: QML of Qt 6.4
-    // ranks a set argument no better for a set parameter than for the
-    // others and then calls the one declared last.
-    Q_INVOKABLE bool append(const QList<QBarSet *> &sets);
     Q_INVOKABLE bool append(QBarSet *set);
+    Q_INVOKABLE bool append(const QList<QBarSet *> &sets);
     Q_INVOKABLE bool take(QBarSet *set);
     Q_INVOKABLE qsizetype count() const;
     Q_INVOKABLE bool remove(qsizetype index);
@@ -104,6 +102,14 @@ public:
     Q_INVOKABLE void removeMultiple(qsizetype index, qsizetype count);
     Q_INVOKABLE bool replace(QBarSet *oldValue, QBarSet *newValue);
     Q_INVOKABLE bool replace(const QList<QBarSet *> &sets);
+
+    // The forms above that take a set, a list of sets or an index in the
+    // same place, for calls from JavaScript, which cannot tell them apart on
+    // Qt 6.4: each reads its argument and calls the matching form. Declared
+    // last, so that QML picks them whenever it ranks the forms equal.
+    Q_INVOKABLE bool append(const QJSValue &setOrSets);
+    Q_INVOKABLE bool remove(const QJSValue &setOrIndex);
+    Q_INVOKABLE bool replace(const QJSValue &indexOrSet, const QJSValue &set);
 
 public Q_SLOTS:
     void selectAll();

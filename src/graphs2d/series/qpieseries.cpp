@@ -3,6 +3,8 @@
 
 #include <qpieslice_p.h>
 
+#include <plotarajsarguments_p.h>
+
 #include <QtCore/qset.h>
 
 using Plotara::Compare;
@@ -416,4 +418,24 @@ void QPieSeries::componentComplete()
             append(slice);
     }
     QAbstractSeries::componentComplete();
+}
+
+bool QPieSeries::append(const QJSValue &sliceOrSlices)
+{
+    return Plotara::callWithObjectOrList<QPieSlice>(this, sliceOrSlices, &QPieSeries::append,
+                                                    &QPieSeries::append);
+}
+
+bool QPieSeries::remove(const QJSValue &sliceOrIndex)
+{
+    return Plotara::callWithIndexOrObject<QPieSlice>(this, sliceOrIndex, &QPieSeries::remove,
+                                                     &QPieSeries::remove);
+}
+
+bool QPieSeries::replace(const QJSValue &indexOrSlice, const QJSValue &slice)
+{
+    auto *newSlice = Plotara::objectArgument<QPieSlice>(slice);
+    if (const std::optional<qsizetype> index = Plotara::indexArgument(indexOrSlice))
+        return replace(*index, newSlice);
+    return replace(Plotara::objectArgument<QPieSlice>(indexOrSlice), newSlice);
 }

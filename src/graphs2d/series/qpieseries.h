@@ -5,6 +5,7 @@
 #include <qpieslice.h>
 
 #include <QtCore/qlist.h>
+#include <QtQml/qjsvalue.h>
 #include <QtQml/qqml.h>
 
 class QPieSeriesPrivate;
@@ -65,6 +66,15 @@ public:
     Q_INVOKABLE bool replace(const QList<QPieSlice *> &slices);
     // Takes the slice out without deleting it; the caller owns it then.
     Q_INVOKABLE bool take(QPieSlice *slice);
+
+    // The forms above that take a slice, a list of slices or an index in
+    // the same place, for calls from JavaScript, which cannot tell them
+    // apart on Qt 6.4: each reads its argument and calls the matching form.
+    // Declared last, so that QML picks them whenever it ranks the forms
+    // equal.
+    Q_INVOKABLE bool append(const QJSValue &sliceOrSlices);
+    Q_INVOKABLE bool remove(const QJSValue &sliceOrIndex);
+    Q_INVOKABLE bool replace(const QJSValue &indexOrSlice, const QJSValue &slice);
 
     QPieSeries &operator<<(QPieSlice *slice);
     QList<QPieSlice *> slices() const;

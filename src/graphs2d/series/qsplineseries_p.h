@@ -39,6 +39,7 @@ public:
     {
         controlPoints = points;
         ++controlPointsRevision;
+        raise(Plotara::SeriesChange::Points);
     }
 
     QXYSeriesStroke lineStroke = { 1.0, Qt::SquareCap };

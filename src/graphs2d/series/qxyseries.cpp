@@ -48,14 +48,15 @@ void QXYSeriesPrivate::notifyTransition(QXYSeriesTransition::Edit edit, qsizetyp
 
 QXYSeriesPrivate::PointChanges QXYSeriesPrivate::takePointChanges()
 {
-    const PointChanges taken = changes;
-    changes = { 0, points.size() };
+    const PointChanges taken = pointChanges;
+    pointChanges = { 0, points.size() };
     return taken;
 }
 
 void QXYSeriesPrivate::setAnimatedPoint(const AnimatedPoint &point)
 {
     ++revision;
+    raise(Plotara::SeriesChange::Points);
     markChanged(point.index);
     for (AnimatedPoint &animated : animatedPoints) {
         if (animated.owner == point.owner) {
@@ -71,6 +72,7 @@ void QXYSeriesPrivate::clearAnimatedPoint(const void *owner)
     for (qsizetype i = 0; i < animatedPoints.size(); ++i) {
         if (animatedPoints.at(i).owner == owner) {
             ++revision;
+            raise(Plotara::SeriesChange::Points);
             markChanged(animatedPoints.at(i).index);
             animatedPoints.removeAt(i);
             return;
@@ -128,8 +130,10 @@ bool QXYSeriesPrivate::shiftSelectionForRemoval(qsizetype index, qsizetype count
             changed = true;
         }
     }
-    if (changed)
+    if (changed) {
         selectedPoints = std::move(shifted);
+        selectionChanges.all = true;
+    }
     return changed;
 }
 
@@ -141,15 +145,40 @@ bool QXYSeriesPrivate::setSelected(qsizetype index, bool selected)
         if (selectedPoints.contains(index))
             return false;
         selectedPoints.insert(index);
-        return true;
+    } else if (!selectedPoints.remove(index)) {
+        return false;
     }
-    return selectedPoints.remove(index);
+    noteSelectionChange(index);
+    return true;
 }
 
 void QXYSeriesPrivate::emitSelectionChanged(bool changed)
 {
-    if (changed)
-        emit q_func()->selectedPointsChanged();
+    if (!changed)
+        return;
+    emit q_func()->selectedPointsChanged();
+    raise(Plotara::SeriesChange::Selection);
+}
+
+void QXYSeriesPrivate::noteSelectionChange(qsizetype index)
+{
+    if (selectionChanges.all)
+        return;
+    // Past a few thousand indices one pass over all points is cheaper.
+    constexpr size_t MostListed = 4096;
+    if (selectionChanges.indexes.size() >= MostListed) {
+        selectionChanges.all = true;
+        selectionChanges.indexes.clear();
+        return;
+    }
+    selectionChanges.indexes.push_back(index);
+}
+
+QXYSeriesPrivate::SelectionChanges QXYSeriesPrivate::takeSelectionChanges()
+{
+    SelectionChanges taken = std::move(selectionChanges);
+    selectionChanges = SelectionChanges();
+    return taken;
 }
 
 QXYSeries::QXYSeries(QXYSeriesPrivate &dd, QObject *parent)
@@ -171,7 +200,7 @@ void QXYSeries::setColor(const QColor &color)
     if (!Plotara::assignIfChanged(d->color, color))
         return;
     emit colorChanged(color);
-    d->requestRedraw();
+    d->raise(Plotara::SeriesChange::Style);
 }
 
 QColor QXYSeries::selectedColor() const
@@ -185,7 +214,7 @@ void QXYSeries::setSelectedColor(const QColor &color)
     if (!Plotara::assignIfChanged(d->selectedColor, color))
         return;
     emit selectedColorChanged(color);
-    d->requestRedraw();
+    d->raise(Plotara::SeriesChange::Style);
 }
 
 QQmlComponent *QXYSeries::pointDelegate() const
@@ -200,6 +229,7 @@ void QXYSeries::setPointDelegate(QQmlComponent *newPointDelegate)
         return;
     emit pointDelegateChanged();
     emit update();
+    d->raise(Plotara::SeriesChange::Shape);
 }
 
 bool QXYSeries::isDraggable() const
@@ -210,10 +240,10 @@ bool QXYSeries::isDraggable() const
 void QXYSeries::setDraggable(bool newDraggable)
 {
     Q_D(QXYSeries);
+    // Dragging changes nothing that is drawn.
     if (!Plotara::assignIfChanged(d->draggable, newDraggable))
         return;
     emit draggableChanged();
-    d->requestRedraw();
 }
 
 void QXYSeries::append(qreal x, qreal y)
@@ -225,7 +255,7 @@ void QXYSeries::append(QPointF point)
 {
     Q_D(QXYSeries);
     if (d->appendPoint(point))
-        d->requestRedraw();
+        d->raise(Plotara::SeriesChange::Points);
 }
 
 bool QXYSeriesPrivate::appendPoint(QPointF point)
@@ -249,7 +279,7 @@ void QXYSeries::append(const QList<QPointF> &points)
     for (QPointF point : points)
         appended = d->appendPoint(point) || appended;
     if (appended)
-        d->requestRedraw();
+        d->raise(Plotara::SeriesChange::Points);
 }
 
 void QXYSeries::replace(qreal oldX, qreal oldY, qreal newX, qreal newY)
@@ -281,7 +311,7 @@ void QXYSeries::replace(qsizetype index, QPointF newPoint)
     d->touchPoints();
     emit pointReplaced(index);
     d->notifyTransition(QXYSeriesTransition::Edit::PointReplaced, index, previous);
-    d->requestRedraw();
+    d->raise(Plotara::SeriesChange::Points);
 }
 
 void QXYSeries::replace(const QList<QPointF> &points)
@@ -303,7 +333,7 @@ void QXYSeries::replace(const QList<QPointF> &points)
     const bool selectionChanged = lost > 0 && d->shiftSelectionForRemoval(points.size(), lost);
     emit pointsReplaced();
     d->emitSelectionChanged(selectionChanged);
-    d->requestRedraw();
+    d->raise(Plotara::SeriesChange::Points);
 }
 
 void QXYSeries::remove(qreal x, qreal y)
@@ -330,16 +360,16 @@ void QXYSeries::remove(qsizetype index)
     emit pointRemoved(index);
     d->notifyTransition(QXYSeriesTransition::Edit::PointRemoved, index, previous);
     d->emitSelectionChanged(selectionChanged);
-    d->requestRedraw();
+    d->raise(Plotara::SeriesChange::Points);
 }
 
 void QXYSeriesPrivate::removePoints(qsizetype index, qsizetype count)
 {
     points.remove(index, count);
     // Points leaving at the front keep the rest as it was (a sliding window).
-    if (index == 0 && changes.unchangedPrefix >= count) {
-        changes.removedFromFront += count;
-        changes.unchangedPrefix -= count;
+    if (index == 0 && pointChanges.unchangedPrefix >= count) {
+        pointChanges.removedFromFront += count;
+        pointChanges.unchangedPrefix -= count;
     } else {
         markChanged(index);
     }
@@ -369,7 +399,7 @@ void QXYSeries::insert(qsizetype index, QPointF point)
     emit pointAdded(position);
     d->notifyTransition(QXYSeriesTransition::Edit::PointAdded, position, QPointF());
     d->emitSelectionChanged(selectionChanged);
-    d->requestRedraw();
+    d->raise(Plotara::SeriesChange::Points);
 }
 
 void QXYSeries::clear()
@@ -400,7 +430,7 @@ void QXYSeries::removeMultiple(qsizetype index, qsizetype count)
     const bool selectionChanged = d->shiftSelectionForRemoval(index, count);
     emit pointsRemoved(index, count);
     d->emitSelectionChanged(selectionChanged);
-    d->requestRedraw();
+    d->raise(Plotara::SeriesChange::Points);
 }
 
 bool QXYSeries::take(QPointF point)
@@ -413,7 +443,7 @@ bool QXYSeries::take(QPointF point)
     d->finishTransition();
     d->removePoints(index, 1);
     d->shiftSelectionForRemoval(index, 1);
-    d->requestRedraw();
+    d->raise(Plotara::SeriesChange::Points);
     return true;
 }
 

@@ -13,6 +13,8 @@
 #include <parallelchunks_p.h>
 
 #include <QtCore/qset.h>
+
+#include <vector>
 #include <QtQml/qqmlcomponent.h>
 
 // What a transition that animates point edits offers its series. A
@@ -62,11 +64,7 @@ struct QXYSeriesStroke
 
 private:
     template <typename Series>
-    static void announce(Series *series, void (Series::*changed)())
-    {
-        emit (series->*changed)();
-        emit series->update();
-    }
+    static void announce(Series *series, void (Series::*changed)());
 };
 
 class Q_PLOTARA_PRIVATE_EXPORT QXYSeriesPrivate : public QAbstractSeriesPrivate
@@ -78,6 +76,7 @@ public:
     ~QXYSeriesPrivate() override;
 
     static QXYSeriesPrivate *get(QXYSeries *series) { return series->d_func(); }
+    static const QXYSeriesPrivate *get(const QXYSeries *series) { return series->d_func(); }
 
     // The transition that animates edits, as the object that owns it and its
     // interface; the object is not owned and may go away at any time.
@@ -111,7 +110,10 @@ public:
         qsizetype unchangedPrefix = 0;
     };
     PointChanges takePointChanges();
-    void markChanged(qsizetype from) { changes.unchangedPrefix = qMin(changes.unchangedPrefix, from); }
+    void markChanged(qsizetype from)
+    {
+        pointChanges.unchangedPrefix = qMin(pointChanges.unchangedPrefix, from);
+    }
 
     // What running point animations show in place of the points: a point
     // drawn at another place, or a removed point drawn while it goes away
@@ -166,6 +168,17 @@ public:
     // indices in the removed range leave the set, later ones move down.
     // Returns whether the set changed.
     bool shiftSelectionForRemoval(qsizetype index, qsizetype count);
+    // The indices whose selection changed since the renderer last asked, or
+    // all of them (after renumbering, or when too many to list).
+    struct SelectionChanges
+    {
+        std::vector<qsizetype> indexes;
+        bool all = false;
+    };
+    void noteSelectionChange(qsizetype index);
+    SelectionChanges takeSelectionChanges();
+    // Every change of an XY series raises its own flags.
+    Plotara::SeriesChanges changesOfUpdate() const override { return {}; }
     // Adds or takes out one index; returns whether the set changed.
     bool setSelected(qsizetype index, bool selected);
     void emitSelectionChanged(bool changed);
@@ -180,10 +193,20 @@ public:
     bool draggable = false;
 
 private:
-    PointChanges changes;
+    PointChanges pointChanges;
+    SelectionChanges selectionChanges;
     QList<AnimatedPoint> animatedPoints;
     QPointer<QObject> transitionObject;
     QXYSeriesTransition *transitionInterface = nullptr;
 };
+
+template <typename Series>
+void QXYSeriesStroke::announce(Series *series, void (Series::*changed)())
+{
+    emit (series->*changed)();
+    emit series->update();
+    // The stroke is drawn anew; the points keep their places.
+    QXYSeriesPrivate::get(series)->raise(Plotara::SeriesChange::Style);
+}
 
 #endif // QXYSERIES_P_H

@@ -3,12 +3,15 @@
 
 #include <qabstractaxis.h>
 #include <qabstractseries.h>
+#include <qbarseries.h>
 #include <qgraphstheme.h>
+#include <qpieseries.h>
 #include <arearenderer_p.h>
 #include <axisrenderer_p.h>
 #include <barsrenderer_p.h>
 #include <pierenderer_p.h>
 #include <pointrenderer_p.h>
+#include <seriespalette_p.h>
 #include <seriesrenderer_p.h>
 
 #include <QtCore/qtimer.h>
@@ -51,6 +54,121 @@ void QGraphsViewPrivate::schedulePolishAndUpdate()
     q->update();
 }
 
+void QGraphsViewPrivate::seriesChanged(QAbstractSeries *series)
+{
+    Q_UNUSED(series);
+    schedulePolishAndUpdate();
+}
+
+void QGraphsViewPrivate::raise(Changes change)
+{
+    const bool idle = !changes;
+    changes |= change;
+    if (idle)
+        schedulePolishAndUpdate();
+}
+
+void QGraphsViewPrivate::updateBackground()
+{
+    Q_Q(QGraphsView);
+    if (theme && theme->isBackgroundVisible()) {
+        if (!backgroundRectangle) {
+            backgroundRectangle = new QQuickRectangle(q);
+            backgroundRectangle->setZ(-2);
+        }
+        backgroundRectangle->setColor(theme->backgroundColor());
+        backgroundRectangle->setSize(q->size());
+        backgroundRectangle->setVisible(true);
+    } else if (backgroundRectangle) {
+        backgroundRectangle->setVisible(false);
+        backgroundRectangle->deleteLater();
+        backgroundRectangle = nullptr;
+    }
+}
+
+void QGraphsViewPrivate::completeUndeclared()
+{
+    Q_Q(QGraphsView);
+    // A view made in C++ is complete from the start (no classBegin); while
+    // QML creates one, its own completion takes the default theme.
+    if (!theme && q->isComponentComplete()) {
+        useTheme(nullptr);
+        emit q->themeChanged();
+    }
+    // By index: a completing series announces what it took.
+    for (qsizetype i = 0; i < seriesList.size(); ++i) {
+        if (QAbstractSeries *series = seriesList.at(i).series)
+            QAbstractSeriesPrivate::get(series)->completeIfUndeclared();
+    }
+}
+
+void QGraphsViewPrivate::layOutPlot()
+{
+    Q_Q(QGraphsView);
+    using Side = AxisRenderer::Side;
+    // Without axes the numbers of a side that never had an axis apply.
+    layout.horizontal =
+            axisRenderer ? axisRenderer->axisValues(Side::Horizontal) : PlotAxisValues();
+    layout.vertical = axisRenderer ? axisRenderer->axisValues(Side::Vertical) : PlotAxisValues();
+    layout.plot = q->plotAreaRect();
+    layout.mapping = PlotMapping::make(layout.plot, layout.horizontal, layout.vertical);
+}
+
+int QGraphsViewPrivate::colorSlotCount(const QAbstractSeries *series)
+{
+    if (auto *bars = qobject_cast<const QBarSeries *>(series))
+        return int(bars->count());
+    if (auto *pie = qobject_cast<const QPieSeries *>(series))
+        return int(pie->count());
+    return 1;
+}
+
+void QGraphsViewPrivate::storeLegend(const SeriesEntry &entry)
+{
+    QAbstractSeries *series = entry.series;
+    const std::optional<QList<QLegendData>> legend =
+            SeriesPalette::legendOf(series, theme, entry.colorSlot);
+    // Only a change is announced.
+    if (!legend || *legend == series->legendData())
+        return;
+    if (legend->isEmpty())
+        series->clearLegendData();
+    else
+        series->storeLegendData(*legend);
+}
+
+void QGraphsViewPrivate::assignColorSlots()
+{
+    // Slots go to the series in list order, so that colours do not depend
+    // on when a series first has something to draw. A series keeps its
+    // slots; bar and pie series share one base each, whose end rises with
+    // the sets or slices they show.
+    for (SeriesEntry &entry : seriesList) {
+        QAbstractSeries *series = entry.series;
+        if (!series)
+            continue;
+        if (entry.kind == RendererKind::Bars || entry.kind == RendererKind::Pie) {
+            const int count = colorSlotCount(series);
+            int &base = entry.kind == RendererKind::Bars ? barColorBase : pieColorBase;
+            if (base < 0 && count > 0)
+                base = seriesColorCount;
+            entry.colorSlot = qMax(base, 0);
+            if (base >= 0)
+                seriesColorCount = qMax(seriesColorCount, base + count);
+            continue;
+        }
+        if (entry.colorSlot >= 0)
+            continue;
+        auto known = colorSlots.constFind(series);
+        if (known == colorSlots.cend()) {
+            known = colorSlots.insert(series, seriesColorCount++);
+            QObject::connect(series, &QObject::destroyed, &slotWatcher,
+                             [this, series] { colorSlots.remove(series); });
+        }
+        entry.colorSlot = *known;
+    }
+}
+
 namespace {
 
 // The renderer class of each kind of series, made as a child item of the
@@ -82,9 +200,20 @@ void QGraphsViewPrivate::ensureSeriesRenderer(QAbstractSeries::SeriesType type)
     if (renderer)
         return;
     renderer = createSeriesRenderer(kind, q);
+    if (!renderer)
+        return;
     // A renderer made after the view has its geometry starts at full size.
-    if (renderer)
-        renderer->setSize(q->size());
+    renderer->setSize(q->size());
+    // Bars lie under the other series, whenever their renderer came.
+    if (kind == RendererKind::Bars) {
+        const QList<QQuickItem *> children = q->childItems();
+        for (QQuickItem *child : children) {
+            if (child != renderer && qobject_cast<SeriesRenderer *>(child)) {
+                renderer->stackBefore(child);
+                break;
+            }
+        }
+    }
 }
 
 void QGraphsViewPrivate::resizeRenderers()
@@ -138,6 +267,12 @@ void QGraphsViewPrivate::takeSeries(QAbstractSeries *series)
         seriesList.removeAt(i);
     }
     QObject::disconnect(series, nullptr, q, nullptr);
+    // Only the address may be used: the series may be inside its destructor.
+    QAbstractSeriesPrivate::get(series)->observer = nullptr;
+    for (SeriesRenderer *renderer : renderers) {
+        if (renderer)
+            renderer->forgetSeries(series);
+    }
     series->setGraph(nullptr);
     if (wasBarSeries)
         removedBarSeries.append(series);
@@ -250,7 +385,8 @@ void QGraphsViewPrivate::useTheme(QGraphsTheme *newTheme)
         theme = defaultTheme.get();
         defaultTheme->resetColorTheme();
     }
-    QObject::connect(theme, &QGraphsTheme::update, q, [this] { schedulePolishAndUpdate(); });
+    QObject::connect(theme, &QGraphsTheme::update, q, [this] { raise(Change::Theme); });
+    raise(Change::Theme);
 }
 
 QList<QObject *> QGraphsViewPrivate::seriesObjects() const
@@ -414,6 +550,7 @@ void QGraphsView::insertSeries(qsizetype index, QObject *object)
         previous->removeSeries(series);
 
     series->setGraph(this);
+    d->ensureSeriesRenderer(series->type());
     const qsizetype position = d->indexOfSeries(series);
     if (position >= 0) {
         if (position != index) {
@@ -423,6 +560,10 @@ void QGraphsView::insertSeries(qsizetype index, QObject *object)
     } else {
         d->seriesList.insert(index, { series, QGraphsViewPrivate::rendererKind(series->type()) });
         d->connectSeries(series);
+        // The view watches the series and lays all of it out first.
+        QAbstractSeriesPrivate *seriesPrivate = QAbstractSeriesPrivate::get(series);
+        seriesPrivate->observer = d;
+        seriesPrivate->raise(Plotara::SeriesChange::All);
     }
     d->schedulePolishAndUpdate();
 }
@@ -670,6 +811,8 @@ void QGraphsView::geometryChange(const QRectF &newGeometry, const QRectF &oldGeo
 {
     Q_D(QGraphsView);
     QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size())
+        d->changes |= QGraphsViewPrivate::Change::Size;
     d->resizeRenderers();
     ensurePolished();
 }
@@ -677,29 +820,45 @@ void QGraphsView::geometryChange(const QRectF &newGeometry, const QRectF &oldGeo
 void QGraphsView::updatePolish()
 {
     Q_D(QGraphsView);
+    // What QML's completion gives a declared view and its series, a view
+    // and series made in C++ take at their first polish.
+    d->completeUndeclared();
+    const QGraphsViewPrivate::Changes changes = std::exchange(d->changes, {});
+    // The axes are laid out at every polish: the axis renderer compares what
+    // it sets. (Leaving them out after series edits alone saves little of
+    // the polish, and with software OpenGL the frame after a colour change
+    // then renders markedly slower.)
     if (AxisRenderer *axes = d->axisRenderer) {
         axes->polishAxes();
         // The shader items are completed once, a turn of the event loop later.
         if (!axes->shaderItemsCompleted())
             QTimer::singleShot(0, Qt::PreciseTimer, axes, &AxisRenderer::completeShaderItems);
     }
-    if (d->theme && d->theme->isBackgroundVisible()) {
-        if (!d->backgroundRectangle) {
-            d->backgroundRectangle = new QQuickRectangle(this);
-            d->backgroundRectangle->setZ(-2);
-        }
-        d->backgroundRectangle->setColor(d->theme->backgroundColor());
-        d->backgroundRectangle->setSize(size());
-        d->backgroundRectangle->setVisible(true);
-    } else if (d->backgroundRectangle) {
-        d->backgroundRectangle->setVisible(false);
-        d->backgroundRectangle->deleteLater();
-        d->backgroundRectangle = nullptr;
-    }
+    // The background follows the theme and the size only.
+    if (changes & (QGraphsViewPrivate::Change::Theme | QGraphsViewPrivate::Change::Size))
+        d->updateBackground();
 
+    // What every renderer reads: the plot area, the mapping and the colour
+    // slots, laid out once here.
+    const PlotMapping previousMapping = d->layout.mapping;
+    d->layOutPlot();
+    d->assignColorSlots();
+    Plotara::SeriesChanges viewChanges;
+    if (d->layout.mapping != previousMapping)
+        viewChanges |= Plotara::SeriesChange::Mapping;
+    if (changes.testFlag(QGraphsViewPrivate::Change::Theme))
+        viewChanges |= Plotara::SeriesChange::Style;
+    // Without a theme nothing is laid out, and the changes wait for it.
     for (const QGraphsViewPrivate::SeriesEntry &entry : std::as_const(d->seriesList)) {
-        if (SeriesRenderer *renderer = d->seriesRenderer(entry.kind); renderer && entry.series)
-            renderer->polishSeries(entry.series);
+        SeriesRenderer *renderer = d->seriesRenderer(entry.kind);
+        if (!renderer || !entry.series || !d->theme)
+            continue;
+        QAbstractSeriesPrivate *series = QAbstractSeriesPrivate::get(entry.series);
+        const SeriesPolish polish{ series->takeChanges() | viewChanges, entry.colorSlot };
+        // What the renderer could not lay out yet stays for the next polish.
+        series->changes |= renderer->polishSeries(entry.series, polish);
+        if (polish.changes)
+            d->storeLegend(entry);
     }
     if (SeriesRenderer *bars = d->seriesRenderer(QGraphsViewPrivate::RendererKind::Bars))
         bars->polishRemovedSeries(d->removedBarSeries);
@@ -725,16 +884,9 @@ QSGNode *QGraphsView::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *dat
         clipNode->markDirty(QSGNode::DirtyGeometry);
     }
 
-    for (const QGraphsViewPrivate::SeriesEntry &entry : std::as_const(d->seriesList)) {
-        if (SeriesRenderer *renderer = d->seriesRenderer(entry.kind); renderer && entry.series)
-            renderer->updateSeriesNodes(entry.series);
-    }
-    if (SeriesRenderer *bars = d->seriesRenderer(QGraphsViewPrivate::RendererKind::Bars)) {
-        bars->updateRemovedSeries(d->removedBarSeries);
-        d->removedBarSeries.clear();
-    }
-    if (d->theme)
-        d->theme->clearPaletteChanged();
+    // The renderers draw in their own paint steps; removed bar series have
+    // been dropped by the bars renderer's polish.
+    d->removedBarSeries.clear();
     return clipNode;
 }
 

@@ -10,8 +10,11 @@
 
 #include <qgraphsview.h>
 #include <qabstractseries.h>
+#include <qabstractseries_p.h>
 #include <plotarachange_p.h>
+#include <seriesrenderer_p.h>
 
+#include <QtCore/qhash.h>
 #include <QtCore/qpointer.h>
 #include <QtQuick/private/qquickitem_p.h>
 
@@ -24,11 +27,22 @@ class QQuickRectangle;
 class QSGClipNode;
 class SeriesRenderer;
 
-class Q_PLOTARA_PRIVATE_EXPORT QGraphsViewPrivate : public QQuickItemPrivate
+class Q_PLOTARA_PRIVATE_EXPORT QGraphsViewPrivate : public QQuickItemPrivate,
+                                                     public QAbstractSeriesObserver
 {
     Q_DECLARE_PUBLIC(QGraphsView)
 
 public:
+    // What changed in the view itself since its last polish.
+    enum class Change : quint32 {
+        // Something of the theme in use, or the theme itself.
+        Theme = 1 << 0,
+        // The view's size.
+        Size = 1 << 1,
+        All = 0x3,
+    };
+    Q_DECLARE_FLAGS(Changes, Change)
+
     // The renderer items a view may own besides the axis renderer, in the
     // order in which the view sizes them.
     enum class RendererKind { Bars, Point, Pie, Area };
@@ -43,6 +57,8 @@ public:
         // Whether the series is between its hoverEnter and hoverExit.
         bool hovering = false;
         QPointF hoverPosition;
+        // The first colour slot, -1 until the view hands one out.
+        int colorSlot = -1;
     };
 
     QGraphsViewPrivate();
@@ -52,6 +68,21 @@ public:
     static const QGraphsViewPrivate *get(const QGraphsView *view) { return view->d_func(); }
 
     void schedulePolishAndUpdate();
+    void seriesChanged(QAbstractSeries *series) override;
+    void raise(Changes change);
+
+    // The step of the first polish that stands in for QML's completion of
+    // the view and its series when they were made in C++.
+    void completeUndeclared();
+    // The steps of the polish: the background, then what the renderers read.
+    void updateBackground();
+    void layOutPlot();
+    void assignColorSlots();
+    // Stores the series' legend entries when they changed.
+    void storeLegend(const SeriesEntry &entry);
+    // The colour slots a series takes: one per set or slice with values for
+    // bar and pie series, one for the others.
+    static int colorSlotCount(const QAbstractSeries *series);
 
     // Creates the renderer of the series' kind unless the view has one.
     void ensureSeriesRenderer(QAbstractSeries::SeriesType type);
@@ -96,6 +127,17 @@ public:
     AxisRenderer *axisRenderer = nullptr;
     std::array<SeriesRenderer *, RendererKindCount> renderers{};
     QList<SeriesEntry> seriesList;
+    PlotLayout layout;
+    // All set on a new view: its first polish lays everything out.
+    Changes changes = Change::All;
+    // Colour slots of series that take one of their own; kept while the
+    // series lives, so that one that leaves and comes back keeps its colour.
+    QHash<const QAbstractSeries *, int> colorSlots;
+    // All bar series of a view start from one slot, and so do pie series.
+    int barColorBase = -1;
+    int pieColorBase = -1;
+    // Context of the watches on series that hold a slot.
+    QObject slotWatcher;
     // Bar series that left the view since the last paint step.
     QList<QPointer<QAbstractSeries>> removedBarSeries;
     QSGClipNode *clipNode = nullptr;
@@ -126,5 +168,7 @@ public:
     qreal shadowSmoothing = 4.0;
     bool destroying = false;
 };
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(QGraphsViewPrivate::Changes)
 
 #endif // QGRAPHSVIEW_P_H

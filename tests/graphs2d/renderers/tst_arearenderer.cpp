@@ -7,6 +7,7 @@
 #include <qgraphsview.h>
 #include <qlineseries.h>
 
+#include <QtQuick/qsgnode.h>
 #include <QtTest/qsignalspy.h>
 #include <QtTest/qtest.h>
 
@@ -71,6 +72,8 @@ private slots:
     void pressTogglesSelection();
     void hoverEntersOnceAndExitsOnce();
     void boundaryEditsAreDrawn();
+    void editsKeepTheAreaNodes_data();
+    void editsKeepTheAreaNodes();
     void areaWithoutBoundsDrawsNothing();
     void removedAreaStopsDrawing();
     void hiddenAreaIsNeitherDrawnNorHit();
@@ -277,6 +280,45 @@ void tst_AreaRenderer::boundaryEditsAreDrawn()
     graph.area->upperSeries()->replace(1, 1, 3.8);
     image = graph.window->grab();
     PLOTARA_COMPARE_PIXEL(image, pixelOf(1, 3.3), graph.fill(), 3);
+}
+
+void tst_AreaRenderer::editsKeepTheAreaNodes_data()
+{
+    QTest::addColumn<QByteArray>("edit");
+    QTest::newRow("colour") << QByteArray("colour");
+    QTest::newRow("border width") << QByteArray("border width");
+    QTest::newRow("boundary point") << QByteArray("boundary point");
+}
+
+// Edits rewrite the fill and border nodes an area has.
+void tst_AreaRenderer::editsKeepTheAreaNodes()
+{
+    QFETCH(QByteArray, edit);
+    Graph graph;
+    QVERIFY(show(graph, "AreaSeries { upperSeries: LineSeries {\n" + points(Hill) + "} }"));
+    const QSGGeometryNode *fill = graph.renderer->fillNode(graph.area);
+    const QSGGeometryNode *border = graph.renderer->borderNode(graph.area);
+    QVERIFY(fill);
+    QVERIFY(border);
+
+    QPointF probe = pixelOf(1, 1);
+    QColor expected = graph.fill();
+    if (edit == "colour") {
+        expected = QColor(0x20, 0x40, 0xd0);
+        graph.area->setColor(expected);
+    } else if (edit == "border width") {
+        // The border straddles the outline: 12 pixels reach 5 below it.
+        graph.area->setBorderWidth(12);
+        probe = pixelOf(1, 3) + QPointF(0, 5);
+        expected = graph.view->theme()->borderColors().at(0);
+    } else {
+        graph.area->upperSeries()->replace(1, 1, 3.8);
+        probe = pixelOf(1, 3.3);
+    }
+    const QImage image = graph.window->grab();
+    PLOTARA_COMPARE_PIXEL(image, probe, expected, 3);
+    QCOMPARE(graph.renderer->fillNode(graph.area), fill);
+    QCOMPARE(graph.renderer->borderNode(graph.area), border);
 }
 
 void tst_AreaRenderer::areaWithoutBoundsDrawsNothing()

@@ -2,6 +2,7 @@
 #include <shownview.h>
 
 #include <linepath_p.h>
+#include <pointnodes_p.h>
 #include <pointrenderer_p.h>
 #include <qgraphtransition.h>
 #include <qgraphtransition_p.h>
@@ -15,7 +16,9 @@
 #include <qsplineseries.h>
 #include <qvalueaxis.h>
 
+#include <QtCore/qhash.h>
 #include <QtCore/qrandom.h>
+#include <QtQml/qqml.h>
 #include <QtGui/qsurfaceformat.h>
 #include <QtQuick/qquickwindow.h>
 #include <QtTest/qsignalspy.h>
@@ -49,20 +52,50 @@ const QByteArray RectangleMarker =
         " property real pointBorderWidth; color: pointSelected ? pointSelectedColor : pointColor;"
         " border.color: pointBorderColor; border.width: pointBorderWidth; width: 16; height: 16 } }";
 
-// Pixels that differ between two grabs of the same size.
-int differingPixels(const QImage &a, const QImage &b)
+// A marker that counts how often the renderer writes each of its
+// properties, so that a test sees writes that change nothing as well.
+class CountingMarker : public QQuickItem
 {
-    const QImage x = a.convertToFormat(QImage::Format_RGB32);
-    const QImage y = b.convertToFormat(QImage::Format_RGB32);
-    int count = 0;
-    for (int row = 0; row < x.height(); ++row) {
-        const auto *p = reinterpret_cast<const QRgb *>(x.constScanLine(row));
-        const auto *q = reinterpret_cast<const QRgb *>(y.constScanLine(row));
-        for (int column = 0; column < x.width(); ++column)
-            count += p[column] != q[column];
+    Q_OBJECT
+    Q_PROPERTY(bool pointSelected READ selected WRITE setSelected)
+    Q_PROPERTY(QColor pointColor READ color WRITE setColor)
+    Q_PROPERTY(QColor pointBorderColor READ color WRITE setBorderColor)
+    Q_PROPERTY(qreal pointBorderWidth READ number WRITE setBorderWidth)
+    Q_PROPERTY(QColor pointSelectedColor READ color WRITE setSelectedColor)
+    Q_PROPERTY(qreal pointValueX READ number WRITE setValueX)
+    Q_PROPERTY(qreal pointValueY READ number WRITE setValueY)
+
+public:
+    CountingMarker()
+    {
+        setSize(QSizeF(6, 6));
     }
-    return count;
-}
+
+    // Writes of every marker made so far, by property name.
+    static QHash<QByteArray, int> &writes()
+    {
+        static QHash<QByteArray, int> counts;
+        return counts;
+    }
+
+    bool selected() const { return m_selected; }
+    QColor color() const { return QColor(); }
+    qreal number() const { return 0; }
+    void setSelected(bool selected)
+    {
+        m_selected = selected;
+        ++writes()["pointSelected"];
+    }
+    void setColor(const QColor &) { ++writes()["pointColor"]; }
+    void setBorderColor(const QColor &) { ++writes()["pointBorderColor"]; }
+    void setBorderWidth(qreal) { ++writes()["pointBorderWidth"]; }
+    void setSelectedColor(const QColor &) { ++writes()["pointSelectedColor"]; }
+    void setValueX(qreal) { ++writes()["pointValueX"]; }
+    void setValueY(qreal) { ++writes()["pointValueY"]; }
+
+private:
+    bool m_selected = false;
+};
 
 } // namespace
 
@@ -91,6 +124,11 @@ private slots:
     void hiddenAndEmptiedSeriesDrawNothing();
     void viewWithoutAxesMapsFinitely();
     void viewMadeInCppDrawsDefaultMarkers();
+    void editsKeepTheSeriesNodes_data();
+    void editsKeepTheSeriesNodes();
+    void markerGeometryIsRewrittenOnlyWhereMarkersChanged();
+    void delegateMarkersGetOnlyWhatChanged();
+    void coloursFollowTheSeriesListNotTheFirstPoints();
 
     void hoverFollowsSegmentsInEveryDirection_data();
     void hoverFollowsSegmentsInEveryDirection();
@@ -269,7 +307,7 @@ void tst_PointRenderer::defaultMarkersDrawLikeARectangleDelegate()
     scatter->setPointDelegate(delegate);
     const QImage items = graph.window->grab();
     QCOMPARE(graph.renderer->markerItems(scatter).size(), 43);
-    QCOMPARE(differingPixels(drawn, items), 0);
+    QCOMPARE(PlotaraTest::differingPixels(drawn, items), 0);
     delete delegate;
 }
 
@@ -359,7 +397,7 @@ void tst_PointRenderer::hiddenMarkersLeftOutDrawTheSamePixels()
     renderer->setLeavesOutHiddenMarkers(false);
     const QImage all = window.grab();
     QCOMPARE(renderer->drawnMarkerCount(scatter), points.size());
-    QCOMPARE(differingPixels(without, all), 0);
+    QCOMPARE(PlotaraTest::differingPixels(without, all), 0);
 }
 
 void tst_PointRenderer::delegateMarkersSitOnThePoints()
@@ -504,7 +542,7 @@ void tst_PointRenderer::reducedPathDrawsTheSamePixels()
     line->replace(points);
     const QImage full = graph.window->grab();
     QCOMPARE(qsizetype(graph.renderer->linePath(line)->points().size()), points.size());
-    const int differing = differingPixels(reduced, full);
+    const int differing = PlotaraTest::differingPixels(reduced, full);
     QVERIFY2(differing <= allowed, qPrintable(QString::number(differing)));
 }
 
@@ -610,6 +648,158 @@ void tst_PointRenderer::viewMadeInCppDrawsDefaultMarkers()
     QTRY_VERIFY(!(image = window.grabWindow()).isNull()
                 && PlotaraTest::colorsMatch(PlotaraTest::pixelColor(image, pixelOf(QPointF(4, 6))),
                                             theme.seriesColors().at(0)));
+}
+
+void tst_PointRenderer::editsKeepTheSeriesNodes_data()
+{
+    QTest::addColumn<QByteArray>("type");
+    QTest::addColumn<QByteArray>("edit");
+    QTest::newRow("line colour") << QByteArray("LineSeries") << QByteArray("colour");
+    QTest::newRow("line width") << QByteArray("LineSeries") << QByteArray("width");
+    QTest::newRow("line point") << QByteArray("LineSeries") << QByteArray("point");
+    QTest::newRow("spline point") << QByteArray("SplineSeries") << QByteArray("point");
+    QTest::newRow("scatter colour") << QByteArray("ScatterSeries") << QByteArray("colour");
+    QTest::newRow("scatter point") << QByteArray("ScatterSeries") << QByteArray("point");
+    QTest::newRow("scatter selection") << QByteArray("ScatterSeries") << QByteArray("selection");
+}
+
+// Edits rewrite the nodes a series has: the same line and marker nodes draw
+// the series after a new colour, width, point or selection.
+void tst_PointRenderer::editsKeepTheSeriesNodes()
+{
+    QFETCH(QByteArray, type);
+    QFETCH(QByteArray, edit);
+    Graph graph;
+    QVERIFY(show(graph, type + " { objectName: \"s\"; XYPoint { x: 1; y: 5 }"
+                                " XYPoint { x: 5; y: 5 } XYPoint { x: 9; y: 5 } }"));
+    auto *series = graph.find<QXYSeries>("s");
+    const bool scatter = type == "ScatterSeries";
+    const LineNode *line = graph.renderer->lineNode(series);
+    const MarkerNode *markers = graph.renderer->markerNode(series);
+    QCOMPARE(line != nullptr, !scatter);
+    QCOMPARE(markers != nullptr, scatter);
+
+    // Where the edit shows: on the line, or on a marker.
+    QPointF probe = pixelOf(QPointF(3, 5));
+    QColor expected(0x20, 0x40, 0xd0);
+    if (edit == "colour") {
+        series->setColor(expected);
+        probe = pixelOf(scatter ? QPointF(5, 5) : QPointF(3, 5));
+    } else if (edit == "width") {
+        static_cast<QLineSeries *>(series)->setWidth(10);
+        probe = pixelOf(QPointF(3, 5)) + QPointF(0, 4);
+        expected = graph.view->theme()->seriesColors().at(0);
+    } else if (edit == "point") {
+        series->replace(1, QPointF(5, 8));
+        probe = pixelOf(QPointF(5, 8)) + (scatter ? QPointF() : QPointF(-2, 0));
+        expected = graph.view->theme()->seriesColors().at(0);
+    } else {
+        series->selectPoint(1);
+        probe = pixelOf(QPointF(5, 5));
+        expected = graph.view->theme()->singleHighlightColor();
+    }
+    const QImage image = graph.window->grab();
+    PLOTARA_COMPARE_PIXEL(image, probe, expected, 3);
+    QCOMPARE(graph.renderer->lineNode(series), line);
+    QCOMPARE(graph.renderer->markerNode(series), markers);
+}
+
+// The marker geometry holds every marker's place and selection; the colours
+// live in the material. So a colour change rewrites no marker, a selection
+// toggle rewrites that marker only, and a moved point rewrites them all.
+void tst_PointRenderer::markerGeometryIsRewrittenOnlyWhereMarkersChanged()
+{
+    Graph graph;
+    QByteArray points;
+    for (int i = 0; i < 10; ++i)
+        points += "XYPoint { x: " + QByteArray::number(i) + "; y: " + QByteArray::number(i % 3 * 3 + 1)
+                + " }\n";
+    QVERIFY(show(graph, "ScatterSeries { objectName: \"s\"\n" + points + "}"));
+    auto *series = graph.find<QScatterSeries>("s");
+    const MarkerNode *node = graph.renderer->markerNode(series);
+    QVERIFY(node);
+    QCOMPARE(node->drawnCount(), 10);
+    quint64 written = node->writtenCount();
+    const QPointF fourth = pixelOf(series->at(4));
+
+    series->selectPoint(4);
+    QImage image = graph.window->grab();
+    PLOTARA_COMPARE_PIXEL(image, fourth, graph.view->theme()->singleHighlightColor(), 2);
+    QCOMPARE(node->writtenCount() - written, quint64(1));
+    written = node->writtenCount();
+
+    series->setColor(QColor(0x20, 0x40, 0xd0));
+    image = graph.window->grab();
+    PLOTARA_COMPARE_PIXEL(image, pixelOf(series->at(5)), QColor(0x20, 0x40, 0xd0), 2);
+    PLOTARA_COMPARE_PIXEL(image, fourth, graph.view->theme()->singleHighlightColor(), 2);
+    QCOMPARE(node->writtenCount(), written);
+
+    series->replace(0, QPointF(0, 9));
+    image = graph.window->grab();
+    PLOTARA_COMPARE_PIXEL(image, pixelOf(QPointF(0, 9)), QColor(0x20, 0x40, 0xd0), 2);
+    QCOMPARE(node->writtenCount() - written, quint64(10));
+    QCOMPARE(graph.renderer->markerNode(series), node);
+}
+
+// Delegate markers are written only what changed for them: a selection
+// toggle writes one item's selection, a colour its colours, a moved point
+// the values.
+void tst_PointRenderer::delegateMarkersGetOnlyWhatChanged()
+{
+    qmlRegisterType<CountingMarker>("PlotaraTest", 1, 0, "CountingMarker");
+    Graph graph;
+    QVERIFY(show(graph, QByteArray(), ViewSize,
+                 "import QtQuick\nimport Plotara\nimport PlotaraTest\nGraphsView {\n" + Axes
+                         + "LineSeries { objectName: \"line\"\n"
+                           " pointDelegate: Component { CountingMarker { } }\n"
+                           " XYPoint { x: 1; y: 1 } XYPoint { x: 5; y: 5 } XYPoint { x: 9; y: 2 } }\n}\n"));
+    auto *line = graph.find<QLineSeries>("line");
+    QCOMPARE(graph.renderer->markerItems(line).size(), 3);
+    QHash<QByteArray, int> &writes = CountingMarker::writes();
+    using Writes = QHash<QByteArray, int>;
+
+    writes.clear();
+    line->selectPoint(1);
+    graph.window->grab();
+    QCOMPARE(writes, (Writes{ { "pointSelected", 1 } }));
+    QVERIFY(graph.renderer->markerItems(line).at(1)->property("pointSelected").toBool());
+
+    writes.clear();
+    line->setColor(Qt::darkRed);
+    graph.window->grab();
+    QCOMPARE(writes, (Writes{ { "pointColor", 3 }, { "pointBorderColor", 3 },
+                              { "pointBorderWidth", 3 }, { "pointSelectedColor", 3 } }));
+
+    writes.clear();
+    line->replace(2, QPointF(9, 7));
+    graph.window->grab();
+    QCOMPARE(writes.value("pointColor"), 0);
+    QCOMPARE(writes.value("pointValueY"), 3);
+    QCOMPARE(graph.renderer->markerItems(line).at(2)->position(),
+             pixelOf(QPointF(9, 7)) - QPointF(3, 3));
+}
+
+// Colour slots go by the view's series list, not by which series first has
+// something to draw.
+void tst_PointRenderer::coloursFollowTheSeriesListNotTheFirstPoints()
+{
+    Graph graph;
+    QVERIFY(show(graph, "LineSeries { objectName: \"fit\" }\n"
+                        "ScatterSeries { objectName: \"data\"; XYPoint { x: 5; y: 8 } }"));
+    auto *fit = graph.find<QLineSeries>("fit");
+    auto *data = graph.find<QScatterSeries>("data");
+    const QList<QColor> colors = graph.view->theme()->seriesColors();
+    QImage image = graph.window->grab();
+    PLOTARA_COMPARE_PIXEL(image, pixelOf(QPointF(5, 8)), colors.at(1), 2);
+
+    fit->append(QPointF(1, 2));
+    fit->append(QPointF(9, 2));
+    image = graph.window->grab();
+    PLOTARA_COMPARE_PIXEL(image, pixelOf(QPointF(3.5, 2)), colors.at(0), 2);
+    PLOTARA_COMPARE_PIXEL(image, pixelOf(QPointF(5, 8)), colors.at(1), 2);
+    QCOMPARE(graph.renderer->colorIndex(fit), 0);
+    QCOMPARE(graph.renderer->colorIndex(data), 1);
+    QCOMPARE(fit->legendData().at(0).color, colors.at(0));
 }
 
 void tst_PointRenderer::hoverFollowsSegmentsInEveryDirection_data()
