@@ -48,6 +48,17 @@ QList<QBar3DSeries *> QQuickGraphsBarsPrivate::barSeries() const
     return result;
 }
 
+void QQuickGraphsBarsPrivate::takeDataChange(QBar3DSeries *series)
+{
+    Q_Q(QQuickGraphsBars);
+    // A hidden series' data neither fits the axes nor shows.
+    if (series->isVisible()) {
+        q->adjustAxisRanges();
+        q->markDataDirty();
+    }
+    q->emitNeedRender();
+}
+
 void QQuickGraphsBarsPrivate::raiseBars(QQuickGraphsBarsChanges change)
 {
     barsChanges |= change;
@@ -219,10 +230,7 @@ bool QQuickGraphsBars::isMultiSeriesUniform() const
 void QQuickGraphsBars::setMultiSeriesUniform(bool uniform)
 {
     Q_D(QQuickGraphsBars);
-    if (!Plotara::assignIfChanged(d->multiSeriesUniform, uniform))
-        return;
-    d->raiseBars(BarsChange::MultiSeriesUniform);
-    emit multiSeriesUniformChanged(uniform);
+    d->assignBars(d->multiSeriesUniform, uniform, BarsChange::MultiSeriesUniform, &QQuickGraphsBars::multiSeriesUniformChanged);
 }
 
 float QQuickGraphsBars::barThickness() const
@@ -233,10 +241,7 @@ float QQuickGraphsBars::barThickness() const
 void QQuickGraphsBars::setBarThickness(float thicknessRatio)
 {
     Q_D(QQuickGraphsBars);
-    if (!Plotara::assignIfChanged(d->layout.thicknessRatio, thicknessRatio))
-        return;
-    d->raiseBars(BarsChange::BarSpecs);
-    emit barThicknessChanged(thicknessRatio);
+    d->assignBars(d->layout.thicknessRatio, thicknessRatio, BarsChange::BarSpecs, &QQuickGraphsBars::barThicknessChanged);
 }
 
 QSizeF QQuickGraphsBars::barSpacing() const
@@ -247,13 +252,7 @@ QSizeF QQuickGraphsBars::barSpacing() const
 void QQuickGraphsBars::setBarSpacing(QSizeF spacing)
 {
     Q_D(QQuickGraphsBars);
-    const QSizeF current = d->layout.spacing;
-    if (qFuzzyCompare(current.width(), spacing.width())
-        && qFuzzyCompare(current.height(), spacing.height()))
-        return;
-    d->layout.spacing = spacing;
-    d->raiseBars(BarsChange::BarSpecs);
-    emit barSpacingChanged(spacing);
+    d->assignBars(d->layout.spacing, spacing, BarsChange::BarSpecs, &QQuickGraphsBars::barSpacingChanged);
 }
 
 bool QQuickGraphsBars::isBarSpacingRelative() const
@@ -264,10 +263,7 @@ bool QQuickGraphsBars::isBarSpacingRelative() const
 void QQuickGraphsBars::setBarSpacingRelative(bool relative)
 {
     Q_D(QQuickGraphsBars);
-    if (!Plotara::assignIfChanged(d->layout.spacingRelative, relative))
-        return;
-    d->raiseBars(BarsChange::BarSpecs);
-    emit barSpacingRelativeChanged(relative);
+    d->assignBars(d->layout.spacingRelative, relative, BarsChange::BarSpecs, &QQuickGraphsBars::barSpacingRelativeChanged);
 }
 
 QSizeF QQuickGraphsBars::barSeriesMargin() const
@@ -278,13 +274,7 @@ QSizeF QQuickGraphsBars::barSeriesMargin() const
 void QQuickGraphsBars::setBarSeriesMargin(QSizeF margin)
 {
     Q_D(QQuickGraphsBars);
-    const QSizeF current = d->layout.seriesMargin;
-    if (qFuzzyCompare(current.width(), margin.width())
-        && qFuzzyCompare(current.height(), margin.height()))
-        return;
-    d->layout.seriesMargin = margin;
-    d->raiseBars(BarsChange::SeriesMargin);
-    emit barSeriesMarginChanged(margin);
+    d->assignBars(d->layout.seriesMargin, margin, BarsChange::SeriesMargin, &QQuickGraphsBars::barSeriesMarginChanged);
 }
 
 float QQuickGraphsBars::floorLevel() const
@@ -295,12 +285,10 @@ float QQuickGraphsBars::floorLevel() const
 void QQuickGraphsBars::setFloorLevel(float level)
 {
     Q_D(QQuickGraphsBars);
-    if (d->floorLevel == level)
-        return;
-    markDataDirty();
-    d->floorLevel = level;
-    d->raiseBars(BarsChange::FloorLevel);
-    emit floorLevelChanged(level);
+    // The bars stand anew on the new floor.
+    if (d->assignBars(d->floorLevel, level, BarsChange::FloorLevel,
+                      &QQuickGraphsBars::floorLevelChanged))
+        markDataDirty();
 }
 
 // Series
@@ -466,16 +454,13 @@ void QQuickGraphsBars::handleArrayReset()
 
 void QQuickGraphsBars::handleRowsAdded(qsizetype startIndex, qsizetype count)
 {
+    Q_D(QQuickGraphsBars);
     Q_UNUSED(startIndex);
     Q_UNUSED(count);
     QBar3DSeries *series = seriesOf(sender());
     if (!series || !hasSeries(series))
         return;
-    if (series->isVisible()) {
-        adjustAxisRanges();
-        markDataDirty();
-    }
-    emitNeedRender();
+    d->takeDataChange(series);
 }
 
 void QQuickGraphsBars::handleRowsRemoved(qsizetype startIndex, qsizetype count)
@@ -493,11 +478,7 @@ void QQuickGraphsBars::handleRowsRemoved(qsizetype startIndex, qsizetype count)
             moved.setX(moved.x() - int(count));
         setSelectedBar(moved, series, false);
     }
-    if (series->isVisible()) {
-        adjustAxisRanges();
-        markDataDirty();
-    }
-    emitNeedRender();
+    d->takeDataChange(series);
 }
 
 void QQuickGraphsBars::handleRowsInserted(qsizetype startIndex, qsizetype count)
@@ -511,11 +492,7 @@ void QQuickGraphsBars::handleRowsInserted(qsizetype startIndex, qsizetype count)
         moved.setX(moved.x() + int(count));
         setSelectedBar(moved, series, false);
     }
-    if (series->isVisible()) {
-        adjustAxisRanges();
-        markDataDirty();
-    }
-    emitNeedRender();
+    d->takeDataChange(series);
 }
 
 void QQuickGraphsBars::handleRowsChanged(qsizetype startIndex, qsizetype count)
@@ -544,11 +521,7 @@ void QQuickGraphsBars::handleItemChanged(qsizetype rowIndex, qsizetype columnInd
         return;
     if (series == d->selectedSeries && d->selectedBar == QPoint(int(rowIndex), int(columnIndex)))
         QAbstract3DSeriesPrivate::get(series)->markItemLabelDirty();
-    if (series->isVisible()) {
-        adjustAxisRanges();
-        markDataDirty();
-    }
-    emitNeedRender();
+    d->takeDataChange(series);
 }
 
 void QQuickGraphsBars::handleDataRowLabelsChanged()

@@ -164,6 +164,25 @@ public:
     QValue3DAxis *valueAxis() const { return qobject_cast<QValue3DAxis *>(axes[1].data()); }
     QList<QBar3DSeries *> barSeries() const;
     void raiseBars(QQuickGraphsBarsChanges change);
+    // After an edit of series' data: the axes fit it and the bars follow.
+    void takeDataChange(QBar3DSeries *series);
+    // The bars graph's setters: store a different value, raise its flag,
+    // emit and ask for a frame. Sizes compare fuzzily.
+    template <typename T, typename Signal>
+    bool assignBars(T &field, const T &value, QQuickGraphsBarsChanges change, Signal changed)
+    {
+        if (sameValue(field, value))
+            return false;
+        field = value;
+        raiseBars(change);
+        emit (q_func()->*changed)(field);
+        return true;
+    }
+    template <typename T> static bool sameValue(const T &a, const T &b) { return a == b; }
+    static bool sameValue(const QSizeF &a, const QSizeF &b)
+    {
+        return qFuzzyCompare(a.width(), b.width()) && qFuzzyCompare(a.height(), b.height());
+    }
 
     // Layout (qquickgraphsbars_layout.cpp).
     void updateParameters();
