@@ -69,8 +69,13 @@ Rectangle {
                                                    value: rows[r][c] });
                         }
                     }
-                    north.selectedBar = Qt.point(2, 3);
                 }
+            }
+            // The item models resolve their rows on a timer: select once
+            // the bars are there.
+            Timer {
+                interval: 50; running: true
+                onTriggered: north.selectedBar = Qt.point(2, 3)
             }
             Caption { text: "Three series, a selected bar and its row" }
         }
