@@ -236,8 +236,6 @@ public:
     bool multiSeriesUniform = false;
     bool keepSeriesUniform = false;
     float floorLevel = 0.0f;
-    // The theme values the bars reset after specs or parameters changed.
-    bool themeReset = false;
 
     QPointer<QBar3DSeries> primarySeries;
     QPointer<QBar3DSeries> selectedSeries;

@@ -11,6 +11,7 @@
 #include <qgraphstheme.h>
 #include <labellayout_p.h>
 
+#include <QtGui/qquaternion.h>
 #include <QtQuick3D/private/qquick3dmodel_p.h>
 
 #include <cmath>
@@ -319,8 +320,19 @@ bool QQuickGraphsBarsPrivate::pickInstance(QPointF point, InstanceHit &hit) cons
                 continue;
             const QVector3D half(holder.scale.x(), std::abs(holder.scale.y()), holder.scale.z());
             float distance = 0.0f;
-            if (rayHitsBox(origin, direction, holder.position, half, distance)
-                && distance < nearest) {
+            // A turned bar is met in its own frame: the ray turns back.
+            const QVector3D &turn = holder.eulerRotation;
+            const bool upright = turn.y() == 0.0f && turn.z() == 0.0f
+                    && (turn.x() == 0.0f || std::abs(turn.x()) == 180.0f);
+            bool met = false;
+            if (upright) {
+                met = rayHitsBox(origin, direction, holder.position, half, distance);
+            } else {
+                const QQuaternion back = QQuaternion::fromEulerAngles(turn).conjugated();
+                met = rayHitsBox(back.rotatedVector(origin - holder.position),
+                                 back.rotatedVector(direction), QVector3D(), half, distance);
+            }
+            if (met && distance < nearest) {
                 nearest = distance;
                 hit.series = series;
                 hit.coordinate = holder.coordinate;

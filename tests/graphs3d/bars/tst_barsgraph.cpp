@@ -91,6 +91,9 @@ private slots:
     void barBelowTheFloorHangsFromIt();
     void meshFileFollowsMeshSmoothAndBackground_data();
     void meshFileFollowsMeshSmoothAndBackground();
+    void barsTurnByItemAndMeshRotation_data();
+    void barsTurnByItemAndMeshRotation();
+    void themeChangeInTheFrameOfABarSpecChangeIsKept();
 
     // Drawing.
     void barShowsSeriesColourAndEmptyCellTheFloor_data();
@@ -408,6 +411,60 @@ void tst_BarsGraph::meshFileFollowsMeshSmoothAndBackground()
     QVERIFY(m_window->waitForFrames(2));
     QCOMPARE(m_d->meshFileName(m_series), file);
     QCOMPARE(m_d->seriesModels.value(m_series).bars.at(0).model->source(), QUrl(file));
+}
+
+void tst_BarsGraph::barsTurnByItemAndMeshRotation_data()
+{
+    fourByFourLayoutMatchesItsArithmetic_data();
+}
+
+void tst_BarsGraph::barsTurnByItemAndMeshRotation()
+{
+    QFETCH(Hint, hint);
+    QBarDataArray data = grid(3, 3, 2.0f);
+    data[1][1] = QBarDataItem(2.0f, 30.0f);
+    QVERIFY(show(document(hint), data));
+    m_series->setMeshAngle(45.0f);
+    QVERIFY(m_window->waitForFrames(2));
+    const auto turnOf = [this, hint](int row, int column) {
+        const auto &bars = m_d->seriesModels.value(m_series).bars;
+        if (hint == Hint::Legacy)
+            return bars.at(row * 3 + column).model->rotation();
+        return QQuaternion::fromEulerAngles(
+                bars.at(0).instancing->dataArray().at(row * 3 + column).eulerRotation);
+    };
+    const auto about = [](float angle) {
+        return QQuaternion::fromAxisAndAngle(0.0f, 1.0f, 0.0f, angle);
+    };
+    // The same turn, to within float rounding (q and -q turn alike).
+    const auto same = [](const QQuaternion &a, const QQuaternion &b) {
+        return std::abs(QQuaternion::dotProduct(a.normalized(), b.normalized())) > 0.99999f;
+    };
+    // The series' mesh rotation turns every bar, the item's own rotation
+    // adds to it, in both ways of drawing.
+    QVERIFY(same(turnOf(0, 0), about(45.0f)));
+    QVERIFY(same(turnOf(1, 1), about(75.0f)));
+    // A turned bar is still met by a tap at its top.
+    PlotaraTest::mouseClick(m_graph, m_graph->mapFromScene(onScreen(barTop(1, 1))));
+    QTRY_COMPARE(m_series->selectedBar(), QPoint(1, 1));
+    // Without a mesh rotation the bars stand as their items turn them.
+    m_series->setMeshAngle(0.0f);
+    QVERIFY(m_window->waitForFrames(2));
+    QVERIFY(same(turnOf(0, 0), QQuaternion()));
+    QVERIFY(same(turnOf(1, 1), about(30.0f)));
+}
+
+void tst_BarsGraph::themeChangeInTheFrameOfABarSpecChangeIsKept()
+{
+    QVERIFY(show(document(Hint::Legacy), grid(2, 2, 1.0f)));
+    // A new thickness lays the bars out anew; the theme change of the same
+    // frame still reaches them: without the plot area they close their
+    // bottoms.
+    m_graph->setBarThickness(0.5f);
+    m_graph->theme()->setPlotAreaBackgroundVisible(false);
+    QVERIFY(m_window->waitForFrames(2));
+    QCOMPARE(m_d->seriesModels.value(m_series).bars.at(0).model->source(),
+             QUrl(QStringLiteral("defaultMeshes/bevelBarMeshFull")));
 }
 
 // Drawing
