@@ -14,6 +14,7 @@
 
 #include <plotarachange_p.h>
 #include <qabstract3dseries.h>
+#include <qcustom3ditem.h>
 #include <qgraphstheme.h>
 #include <qvalue3daxis.h>
 
@@ -45,6 +46,13 @@ QQuickGraphsItem::QQuickGraphsItem(QQuickGraphsItemPrivate &dd, QQuickItem *pare
         if (Plotara::assignIfChanged(d->queriedGraphPosition, queried))
             emit queriedGraphPositionChanged(queried);
     });
+    connect(d->scene, &Q3DScene::primarySubViewportChanged, this,
+            &QQuickGraphsItem::handlePrimarySubViewportChanged);
+    connect(d->scene, &Q3DScene::secondarySubViewportChanged, this,
+            &QQuickGraphsItem::handleSecondarySubViewportChanged);
+    connect(d->scene, &Q3DScene::secondarySubviewOnTopChanged, this,
+            &QQuickGraphsItem::handleSecondarySubviewOnTopChanged);
+    d->secondarySubviewOnTop = d->scene->isSecondarySubviewOnTop();
     setTheme(d->ensureDefaultTheme());
     for (AxisOrientation orientation :
          { AxisOrientation::X, AxisOrientation::Y, AxisOrientation::Z })
@@ -78,8 +86,15 @@ QQuickGraphsItem::~QQuickGraphsItem()
     for (QAbstract3DSeries *series : std::as_const(d->seriesList))
         disconnect(series, nullptr, this, nullptr);
     disconnect(d->scene, nullptr, this, nullptr);
+    for (QCustom3DItem *item : std::as_const(d->customItems))
+        disconnect(item, nullptr, this, nullptr);
     for (const QMetaObject::Connection &connection : d->windowConnections)
         disconnect(connection);
+    // The slice view goes with the graph, before the scene it shows.
+    disconnect(d->sliceParentWidth);
+    disconnect(d->sliceParentHeight);
+    delete d->slice.view;
+    d->slice = {};
     for (QQuick3DRepeater *repeater : d->repeaters) {
         if (repeater)
             repeater->setModel(0);
@@ -121,8 +136,14 @@ void QQuickGraphsItem::itemChange(ItemChange change, const ItemChangeData &value
 {
     QQuick3DViewport::itemChange(change, value);
     // The viewport does not announce window changes of subclasses in Qt 6.4.
-    if (change == ItemSceneChange)
+    if (change == ItemSceneChange) {
         handleWindowChanged();
+        // A graph made with new in C++ is complete from the start and is
+        // never told: it completes when it first has a window.
+        Q_D(QQuickGraphsItem);
+        if (value.window && !d->componentCompleted && isComponentComplete())
+            componentComplete();
+    }
     updateWindowParameters();
 }
 
@@ -318,6 +339,20 @@ QGraphs3D::SelectionFlags QQuickGraphsItem::selectionMode() const
     return d_func()->selectionMode;
 }
 
+QQuickGraphsItem::GraphType QQuickGraphsItem::graphType() const
+{
+    return d_func()->graphType;
+}
+
+void QQuickGraphsItem::setGraphType(GraphType type)
+{
+    Q_D(QQuickGraphsItem);
+    d->graphType = type;
+    // Bars stand on the floor; their walls show only the Y lines.
+    d->wallLinesForXZ = type != GraphType::Bars;
+    d->raise(Change::Grid);
+}
+
 void QQuickGraphsItem::setSelectionMode(QGraphs3D::SelectionFlags mode)
 {
     Q_D(QQuickGraphsItem);
@@ -468,6 +503,8 @@ void QQuickGraphsItem::setPolar(bool enable)
     Q_D(QQuickGraphsItem);
     if (!Plotara::assignIfChanged(d->polar, enable))
         return;
+    if (d->graphType == GraphType::Bars)
+        qWarning("Polar type with bars is not supported.");
     d->changes.graph |= Change::SceneScaling | Change::Data;
     emit polarChanged(enable);
     emitNeedRender();

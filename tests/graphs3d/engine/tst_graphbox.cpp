@@ -115,7 +115,7 @@ private slots:
     void shaderLinesMatchTheLineGrid_data();
     void shaderLinesMatchTheLineGrid();
     void wallLinesAreUnbroken();
-    void lateMaterialGetsTheThemeValues();
+    void graphMadeInCodeGetsTheThemeValues();
     void shaderGridLimitsTheWidth_data();
     void shaderGridLimitsTheWidth();
     void labelsFaceALevelCamera();
@@ -335,31 +335,27 @@ void tst_GraphBox::wallLinesAreUnbroken()
     }
 }
 
-void tst_GraphBox::lateMaterialGetsTheThemeValues()
+void tst_GraphBox::graphMadeInCodeGetsTheThemeValues()
 {
-    // A graph made in C++ has no QML engine at first, so no background
-    // material; the synchronisations before one comes apply the theme.
+    // A graph made in C++ has no QML engine of the window's: it makes its
+    // own for its components when it completes, and its background material
+    // gets the theme values set before.
     window = std::make_unique<PlotaraTest::QmlWindow>("import QtQuick\nItem {}\n",
                                                       QSize(320, 240));
     QVERIFY(window->rootObject());
     auto *late = new TestGraph;
     late->setParent(window->rootObject());
-    late->setParentItem(window->rootObject());
-    late->setSize(QSizeF(320, 240));
     QGraphsTheme *theme = late->theme();
     theme->setGridMainWidth(0.6);
     theme->setPlotAreaBackgroundColor(QColor(0x208040));
-    static_cast<QQmlParserStatus *>(late)->componentComplete();
+    late->setParentItem(window->rootObject());
+    late->setSize(QSizeF(320, 240));
     QVERIFY(window->waitForExposed());
     QVERIFY(window->waitForFrames(2));
     QQuickGraphsItemPrivate *lateD = QQuickGraphsItemPrivate::get(late);
-    QVERIFY(!lateD->backgroundMaterial);
     QVERIFY(late->calls.contains("synchData"));
-
-    QQmlEngine::setContextForObject(late, window->view()->engine()->rootContext());
-    late->polish();
-    QVERIFY(window->waitForFrames(2));
     QVERIFY(lateD->backgroundMaterial);
+    QVERIFY(qmlEngine(late) != window->view()->engine());
     QCOMPARE(lateD->backgroundMaterial->property("gridWidth").toFloat(), 0.6f);
     QCOMPARE(lateD->backgroundMaterial->property("baseColor").value<QColor>(), QColor(0x208040));
 }
