@@ -48,7 +48,7 @@ void MAIN()
         // To the next texel boundary on any axis.
         vec3 texelPos = current * size;
         vec3 boundary = mix(ceil(texelPos - 0.001) - 1.0, floor(texelPos + 0.001) + 1.0,
-                            step(0.0, stepInTexels));
+                            greaterThanEqual(stepInTexels, vec3(0.0)));
         vec3 distances = (boundary - texelPos) / mix(stepInTexels, vec3(1e-6),
                                                      lessThan(abs(stepInTexels), vec3(1e-6)));
         distances = mix(distances, vec3(1e6), lessThan(abs(stepInTexels), vec3(1e-6)));
@@ -61,7 +61,7 @@ void MAIN()
         sampleAlpha = min(sampleAlpha, 1.0 - alpha);
         color += texel.rgb * sampleAlpha;
         alpha += sampleAlpha;
-        current += step * stepLength;
+        current += stepDir * stepLength;
         travelled += stepLength;
     }
     if (alpha <= 0.0)

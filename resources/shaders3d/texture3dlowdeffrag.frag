@@ -50,7 +50,7 @@ void MAIN()
         sampleAlpha = min(sampleAlpha, 1.0 - alpha);
         color += texel.rgb * sampleAlpha;
         alpha += sampleAlpha;
-        current += step * stepLength;
+        current += stepDir * stepLength;
         travelled += stepLength;
     }
     if (alpha <= 0.0)

@@ -8,6 +8,8 @@
 // This file is not part of the Plotara API. It exists for the implementation
 // of the library and may change from version to version without notice.
 
+#include <plotaraglobal.h>
+
 #include <QtCore/qbytearray.h>
 #include <QtCore/qlist.h>
 #include <QtCore/qsize.h>
@@ -31,16 +33,16 @@ struct Atlas
 
 // The smallest number of columns that keeps both sides of the atlas within
 // maxSize; invalid when no layout fits or a dimension is not positive.
-Atlas layout(int width, int height, int depth, int maxSize);
+Q_PLOTARA_PRIVATE_EXPORT Atlas layout(int width, int height, int depth, int maxSize);
 
 // Copies the texels (rows stride bytes apart, slice after slice) into the
 // atlas, rows tightly packed: one byte a texel for 8-bit data; for ARGB32
 // pixels the bytes red, green, blue, alpha. out is resized once and reused.
-void pack(const uchar *texels, qsizetype stride, int width, int height, int depth,
+Q_PLOTARA_PRIVATE_EXPORT void pack(const uchar *texels, qsizetype stride, int width, int height, int depth,
           QImage::Format format, const Atlas &atlas, QByteArray &out);
 
 // A colour table as one row of RGBA8 texels.
-void packColorTable(const QList<QRgb> &colors, QByteArray &out);
+Q_PLOTARA_PRIVATE_EXPORT void packColorTable(const QList<QRgb> &colors, QByteArray &out);
 
 } // namespace VolumeTexture
 
