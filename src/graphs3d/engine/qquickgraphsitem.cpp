@@ -88,6 +88,9 @@ QQuickGraphsItem::~QQuickGraphsItem()
     disconnect(d->scene, nullptr, this, nullptr);
     for (QCustom3DItem *item : std::as_const(d->customItems))
         disconnect(item, nullptr, this, nullptr);
+    for (QQuickGraphsVolume &record : d->volumes)
+        d->deleteVolumeRecord(record);
+    d->volumes.clear();
     for (const QMetaObject::Connection &connection : d->windowConnections)
         disconnect(connection);
     // The slice view goes with the graph, before the scene it shows.

@@ -244,10 +244,29 @@ void QQuickGraphsItemPrivate::forgetCustomNode(QCustom3DItem *item)
         customNodes.erase(found);
     }
     if (auto *volume = qobject_cast<QCustom3DVolume *>(item)) {
-        const auto record = volumes.constFind(volume);
-        if (record != volumes.constEnd())
+        const auto record = volumes.find(volume);
+        if (record != volumes.end()) {
+            deleteVolumeRecord(*record);
             volumes.erase(record);
+        }
     }
+}
+
+void QQuickGraphsItemPrivate::releaseVolumeMaterial(QQuickGraphsVolume &record)
+{
+    // The textures go while the material's texture inputs that watch them
+    // are still there, then the material.
+    delete std::exchange(record.texture, nullptr);
+    delete std::exchange(record.colorTexture, nullptr);
+    record.textureData = nullptr;
+    record.colorTextureData = nullptr;
+    delete std::exchange(record.material, nullptr);
+}
+
+void QQuickGraphsItemPrivate::deleteVolumeRecord(QQuickGraphsVolume &record)
+{
+    releaseVolumeMaterial(record);
+    record = {};
 }
 
 // Placement
@@ -372,9 +391,12 @@ void QQuickGraphsItemPrivate::updateCustomMeshItem(QCustom3DItem *item, QQuickGr
     const QCustom3DItemPrivate *itemD = QCustom3DItemPrivate::get(item);
     auto *model = static_cast<QQuick3DModel *>(node.node);
     if (itemD->changes.testFlag(ItemChange::Mesh)) {
+        // No mesh draws nothing; a mesh that cannot be read is worth a word.
         node.meshReadable = QFileInfo(readablePath(itemD->meshFile)).isReadable();
-        if (!node.meshReadable) {
+        if (!node.meshReadable && !itemD->meshFile.isEmpty()) {
             qWarning().noquote() << "Custom item mesh file cannot be read:" << itemD->meshFile;
+            model->setSource(QUrl());
+        } else if (!node.meshReadable) {
             model->setSource(QUrl());
         } else {
             model->setSource(fileUrl(itemD->meshFile));
@@ -449,9 +471,6 @@ void QQuickGraphsItemPrivate::createVolumeRecord(QCustom3DVolume *volume, QQuick
     model->setSource(fileUrl(volumeD->meshFile));
     model->setCastsShadows(false);
     model->setReceivesShadows(false);
-    record.texture = createNearestTexture(model, record.textureData);
-    record.colorTexture = createNearestTexture(model, record.colorTextureData);
-    record.colorTextureData->setFormat(QQuick3DTextureData::RGBA8);
     for (int i = 0; i < 3; ++i) {
         auto *frame = adopt(new QQuick3DModel, model);
         frame->setSource(QUrl(QStringLiteral("qrc:/defaultMeshes/barMeshFull")));
@@ -565,21 +584,27 @@ void QQuickGraphsItemPrivate::updateVolume(QCustom3DVolume *volume, QQuickGraphs
                 || volumeD->sliceIndexZ >= 0);
     if (!record.material || record.useHighDefShader != volumeD->useHighDefShader
         || record.slicesDrawn != slicesDrawn) {
+        releaseVolumeMaterial(record);
         QQmlListProperty<QQuick3DMaterial> materials = record.model->materials();
         materials.clear(&materials);
-        if (record.material)
-            record.material->deleteLater();
         const char *name = slicesDrawn ? "qrc:/materials/VolumeSliceMaterial"
                 : volumeD->useHighDefShader ? "qrc:/materials/VolumeMaterial"
                                             : "qrc:/materials/VolumeLowDefMaterial";
         record.material = q->createQmlCustomMaterial(QUrl(QLatin1String(name)), record.model);
         if (!record.material)
             return;
+        // Textures of its own: Quick 3D's texture inputs watch the textures
+        // they were given beyond their own life, so a texture never outlives
+        // the material that sampled it.
+        record.texture = createNearestTexture(record.model, record.textureData);
+        record.colorTexture = createNearestTexture(record.model, record.colorTextureData);
+        record.colorTextureData->setFormat(QQuick3DTextureData::RGBA8);
         setTextureInput(record.material, "textureSampler", record.texture);
         setTextureInput(record.material, "colorSampler", record.colorTexture);
         appendMaterial(record.model, record.material);
         record.useHighDefShader = volumeD->useHighDefShader;
         record.slicesDrawn = slicesDrawn;
+        volumeD->volumeChanges |= VolumeChange::TextureData | VolumeChange::ColorTable;
     }
     const QCustom3DVolumeChanges texelChanges = std::exchange(volumeD->volumeChanges, {});
     if (texelChanges.testFlag(VolumeChange::TextureData))

@@ -310,10 +310,12 @@ public:
     void updateVolume(QCustom3DVolume *volume, QQuickGraphsVolume &record);
     // The largest texture side the window's GPU takes.
     int maxTextureSize() const;
+    void releaseVolumeMaterial(QQuickGraphsVolume &record);
     void deleteVolumeRecord(QQuickGraphsVolume &record);
 
     // The slice view and the item label (qquickgraphsitem_slice.cpp).
     QQuickItem *sliceParentItem() const;
+    QVector3D projectToItem(const QVector3D &position) const;
     void applyLabelStyle(QQuick3DObject *label, QColor textColor) const;
 
     // The steps of the synchronisation (qquickgraphsitem_sync.cpp).

@@ -173,6 +173,13 @@ QQuickItem *QQuickGraphsItemPrivate::createItemLabel()
     label->setParent(q);
     label->setParentItem(q);
     label->setVisible(false);
+    // A new text or font resizes it: it stays centred over its point.
+    const auto follow = [this, label] {
+        if (label->isVisible())
+            q_func()->updateItemLabel(itemLabelPosition);
+    };
+    QObject::connect(label, &QQuickItem::widthChanged, q, follow);
+    QObject::connect(label, &QQuickItem::heightChanged, q, follow);
     return label;
 }
 

@@ -14,6 +14,9 @@
 
 #include <QtCore/qdebug.h>
 #include <QtGui/qfontmetrics.h>
+#include <QtGui/qmatrix4x4.h>
+
+#include <cmath>
 #include <QtQuick/private/qquickanchors_p.h>
 #include <QtQuick/private/qquickitem_p.h>
 #include <QtQuick/qquickwindow.h>
@@ -43,7 +46,7 @@ void QQuickGraphsItem::updateItemLabel(const QVector3D &position)
     QQuickItem *label = d->itemLabel;
     if (!label)
         return;
-    const QVector3D screen = mapFrom3DScene(position);
+    const QVector3D screen = d->projectToItem(position);
     const int pointSize = int(LabelLayout::pointSizeOf(d->theme->labelFont()));
     // Behind or at the camera the label has no size.
     float scale = screen.z() > 0.0f ? (650.0f - 10.0f * float(pointSize)) * 0.01f / screen.z()
@@ -75,6 +78,45 @@ void QQuickGraphsItem::updateSliceItemLabel(const QString &label, const QVector3
     itemLabel->setScale(QVector3D(k * (e + float(metrics.horizontalAdvance(label)))
                                           / (e + float(metrics.height())),
                                   k, 0.00001f));
+}
+
+// Where a scene position shows on the item, from the camera as it is set
+// now: the viewport maps through the camera of the last synchronised frame,
+// and the label must follow a camera moved in this one. z is the distance
+// from the camera less its near plane's, as the viewport gives it.
+QVector3D QQuickGraphsItemPrivate::projectToItem(const QVector3D &position) const
+{
+    Q_Q(const QQuickGraphsItem);
+    const QQuick3DCamera *active = q->camera();
+    const float width = float(q->width());
+    const float height = float(q->height());
+    if (!active || width <= 0.0f || height <= 0.0f)
+        return QVector3D();
+    QMatrix4x4 projection;
+    float clipNear = 0.0f;
+    if (auto *perspective = qobject_cast<const QQuick3DPerspectiveCamera *>(active)) {
+        clipNear = perspective->clipNear();
+        float fieldOfView = perspective->fieldOfView();
+        if (perspective->fieldOfViewOrientation() == QQuick3DPerspectiveCamera::Horizontal) {
+            const float half = qDegreesToRadians(fieldOfView) / 2.0f;
+            fieldOfView = qRadiansToDegrees(2.0f * std::atan(std::tan(half) * height / width));
+        }
+        projection.perspective(fieldOfView, width / height, clipNear, perspective->clipFar());
+    } else if (auto *ortho = qobject_cast<const QQuick3DOrthographicCamera *>(active)) {
+        clipNear = ortho->clipNear();
+        const float halfWidth = width / 2.0f / ortho->horizontalMagnification();
+        const float halfHeight = height / 2.0f / ortho->verticalMagnification();
+        projection.ortho(-halfWidth, halfWidth, -halfHeight, halfHeight, clipNear,
+                         ortho->clipFar());
+    } else {
+        return q->mapFrom3DScene(position);
+    }
+    const QMatrix4x4 cameraTransform = active->sceneTransform();
+    const QVector4D clip = projection * cameraTransform.inverted() * QVector4D(position, 1.0f);
+    const float w = qFuzzyIsNull(clip.w()) ? 1.0f : clip.w();
+    const float distance = (position - active->scenePosition()).length() - clipNear;
+    return QVector3D((clip.x() / w + 1.0f) * 0.5f * width, (1.0f - clip.y() / w) * 0.5f * height,
+                     distance);
 }
 
 // Selection state

@@ -36,6 +36,11 @@ public:
     using QQuickGraphsItem::synchData;
     using QQuickGraphsItem::updateGrid;
     using QQuickGraphsItem::updateLabels;
+    using QQuickGraphsItem::createSliceView;
+    using QQuickGraphsItem::sliceView;
+    using QQuickGraphsItem::itemLabel;
+    using QQuickGraphsItem::updateItemLabel;
+    using QQuickGraphsItem::graphPosToAbsolute;
 
 protected:
     void componentComplete() override;
