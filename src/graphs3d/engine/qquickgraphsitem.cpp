@@ -19,7 +19,9 @@
 #include <qvalue3daxis.h>
 
 #include <QtQuick/qquickwindow.h>
+#include <QtQuick3D/private/qquick3dobject_p.h>
 #include <QtQuick3D/private/qquick3drepeater_p.h>
+#include <QtQuick3D/private/qquick3dscenemanager_p.h>
 #include <QtQuick3D/private/qquick3dsceneenvironment_p.h>
 
 using AxisOrientation = QAbstract3DAxis::AxisOrientation;
@@ -65,6 +67,11 @@ QQuickGraphsItem::QQuickGraphsItem(QQuickGraphsItemPrivate &dd, QQuickItem *pare
     setRenderMode(QQuick3DViewport::Offscreen);
     d->applySamples(4);
     setAcceptTouchEvents(true);
+
+    // A graph made with new in C++ is complete from the start and is never
+    // told (QML calls componentComplete() on the graphs it makes): once the
+    // derived graph is constructed, it completes itself when it has a window.
+    QMetaObject::invokeMethod(this, &QQuickGraphsItem::completeMadeInCode, Qt::QueuedConnection);
 
     d->inputHandler = new QGraphsInputHandler(this);
     d->inputHandler->setSize(size());
@@ -121,6 +128,20 @@ void QQuickGraphsItem::componentComplete()
     emitNeedRender();
 }
 
+void QQuickGraphsItem::completeMadeInCode()
+{
+    QQuickWindow *current = window();
+    if (!current)
+        return;
+    // Made with a parent item in a window, the viewport had its window
+    // before it listened for it: its scene is told now.
+    QQuick3DSceneManager *manager = QQuick3DObjectPrivate::get(rootNode())->sceneManager;
+    if (manager && manager->window() != current)
+        manager->setWindow(current);
+    if (!d_func()->componentCompleted && isComponentComplete())
+        componentComplete();
+}
+
 void QQuickGraphsItem::updatePolish()
 {
     Q_D(QQuickGraphsItem);
@@ -141,11 +162,8 @@ void QQuickGraphsItem::itemChange(ItemChange change, const ItemChangeData &value
     // The viewport does not announce window changes of subclasses in Qt 6.4.
     if (change == ItemSceneChange) {
         handleWindowChanged();
-        // A graph made with new in C++ is complete from the start and is
-        // never told: it completes when it first has a window.
-        Q_D(QQuickGraphsItem);
-        if (value.window && !d->componentCompleted && isComponentComplete())
-            componentComplete();
+        if (value.window)
+            completeMadeInCode();
     }
     updateWindowParameters();
 }

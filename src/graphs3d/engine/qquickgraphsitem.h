@@ -431,6 +431,8 @@ protected:
     std::unique_ptr<QQuickGraphsItemPrivate> graphsD;
 
 private:
+    void completeMadeInCode();
+
     Q_DECLARE_PRIVATE_D(graphsD, QQuickGraphsItem)
     Q_DISABLE_COPY_MOVE(QQuickGraphsItem)
     friend class QQuickGraphsItemPrivate;

@@ -13,6 +13,8 @@
 #include <QtQml/qqmlengine.h>
 #include <QtQuick3D/private/qquick3dcustommaterial_p.h>
 #include <QtQuick3D/private/qquick3dmodel_p.h>
+#include <QtQuick3D/private/qquick3dprincipledmaterial_p.h>
+#include <QtQuick3D/private/qquick3dtexture_p.h>
 #include <QtQuick3D/private/qquick3drepeater_p.h>
 #include <QtQuick3D/qquick3dgeometry.h>
 #include <QtQuick3D/qquick3d.h>
@@ -124,6 +126,7 @@ private slots:
     void yLabelsBesideTheirLines();
     void polarLabelsClearTheFloorAndEachOther_data();
     void polarLabelsClearTheFloorAndEachOther();
+    void labelTexturesHaveThePixelsOfTheWindow();
 
 private:
     bool show(const QByteArray &document, QSize size = QSize(480, 400));
@@ -576,6 +579,38 @@ void tst_GraphBox::polarLabelsClearTheFloorAndEachOther()
     for (QQuick3DNode *title : { d->titles[0], zTitle }) {
         QVERIFY2(QVector3D::dotProduct(title->position(), towardsCamera) > 0.0f,
                  qPrintable(title->objectName()));
+    }
+}
+
+void tst_GraphBox::labelTexturesHaveThePixelsOfTheWindow()
+{
+    // Run also with QT_SCALE_FACTOR=2 (tst_graphbox_hidpi): the label
+    // textures have two pixels a unit there, as sharp as the window's text.
+    QVERIFY(show(graphDocument("")));
+    graph->theme()->setLabelsVisible(true);
+    auto *title = new QValue3DAxis;
+    title->setTitle(QStringLiteral("Distance"));
+    title->setTitleVisible(true);
+    graph->setAxisX(title);
+    QVERIFY(window->waitForFrames(3));
+    const qreal ratio = window->view()->effectiveDevicePixelRatio();
+    QCOMPARE(ratio, qEnvironmentVariableIntValue("QT_SCALE_FACTOR") == 2 ? 2.0 : 1.0);
+    const auto textureItem = [](QQuick3DObject *label) -> QQuickItem * {
+        auto *model = qobject_cast<QQuick3DModel *>(label);
+        auto materials = model->materials();
+        auto *material =
+                qobject_cast<QQuick3DPrincipledMaterial *>(materials.at(&materials, 0));
+        return material && material->baseColorMap() ? material->baseColorMap()->sourceItem()
+                                                    : nullptr;
+    };
+    QList<QQuick3DObject *> labels{ d->repeaters[0]->objectAt(0), d->titles[0] };
+    for (QQuick3DObject *label : labels) {
+        QQuickItem *item = textureItem(label);
+        QVERIFY(item);
+        const qreal width = label->property("labelWidth").toReal();
+        QVERIFY(width > 1.0);
+        QCOMPARE(item->width(), std::ceil(width * ratio));
+        QCOMPARE(item->height(), std::ceil(label->property("labelHeight").toReal() * ratio));
     }
 }
 
