@@ -2,8 +2,10 @@
 #include "qcustom3dvolume_p.h"
 
 #include <QtCore/qdebug.h>
+#include <QtCore/qnumeric.h>
 
 #include <cstring>
+#include <limits>
 
 using Change = QCustom3DItemChange;
 using VolumeChange = QCustom3DVolumeChange;
@@ -36,8 +38,13 @@ bool QCustom3DVolumePrivate::hasValidData() const
 {
     if (!textureData || textureWidth <= 0 || textureHeight <= 0 || textureDepth <= 0)
         return false;
-    const qint64 stride = q_func()->textureDataWidth();
-    return qint64(textureData->size()) >= stride * textureHeight * textureDepth;
+    // The dimensions may be far beyond any data: no product may overflow.
+    qint64 sliceBytes = 0;
+    qint64 bytes = 0;
+    if (qMulOverflow(rowBytes(), qint64(textureHeight), &sliceBytes)
+        || qMulOverflow(sliceBytes, qint64(textureDepth), &bytes))
+        return false;
+    return qint64(textureData->size()) >= bytes;
 }
 
 void QCustom3DVolumePrivate::textureDataWritten()
@@ -140,12 +147,16 @@ void QCustom3DVolume::setTextureDimensions(int width, int height, int depth)
     setTextureDepth(depth);
 }
 
+qint64 QCustom3DVolumePrivate::rowBytes() const
+{
+    if (textureFormat == QImage::Format_Indexed8)
+        return (qint64(textureWidth) + 3) / 4 * 4;
+    return qint64(textureWidth) * 4;
+}
+
 int QCustom3DVolume::textureDataWidth() const
 {
-    Q_D(const QCustom3DVolume);
-    if (d->textureFormat == QImage::Format_Indexed8)
-        return (d->textureWidth + 3) / 4 * 4;
-    return d->textureWidth * 4;
+    return int(qMin<qint64>(d_func()->rowBytes(), std::numeric_limits<int>::max()));
 }
 
 int QCustom3DVolume::sliceIndexX() const
@@ -226,14 +237,15 @@ QList<uchar> *QCustom3DVolume::createTextureData(const QList<QImage *> &images)
         d->textureDataWritten();
         return nullptr;
     };
-    if (images.isEmpty() || !images.first() || images.first()->isNull())
+    if (images.isEmpty())
         return clear();
+    // Missing images have no size of their own.
     const QImage *first = images.first();
-    const QSize size = first->size();
-    bool allIndexed = first->format() == QImage::Format_Indexed8;
+    const QSize size = first ? first->size() : QSize();
+    bool allIndexed = first && first->format() == QImage::Format_Indexed8;
     bool allArgb = true;
     for (const QImage *image : images) {
-        if (!image || image->size() != size) {
+        if (!image || image->isNull() || image->size() != size) {
             warn("createTextureData", "Not all images were of the same size.");
             return clear();
         }
@@ -273,14 +285,13 @@ void QCustom3DVolume::setSubTextureData(Qt::Axis axis, int index, const uchar *d
         warn("setSubTextureData", "Tried to set null data.");
         return;
     }
-    const qsizetype stride = textureDataWidth();
+    const qsizetype stride = d->rowBytes();
     const qsizetype width = d->textureWidth;
     const qsizetype height = d->textureHeight;
     const qsizetype depth = d->textureDepth;
     const qsizetype texel = d->bytesPerTexel();
     const qsizetype limit = axis == Qt::XAxis ? width : (axis == Qt::YAxis ? height : depth);
-    if (!d->textureData || index < 0 || index >= limit
-        || d->textureData->size() < stride * height * depth) {
+    if (!d->textureData || index < 0 || index >= limit || !d->hasValidData()) {
         warn("setSubTextureData", "Attempted to set invalid subtexture.");
         return;
     }
@@ -328,8 +339,12 @@ void QCustom3DVolume::setSubTextureData(Qt::Axis axis, int index, const QImage &
             : image.convertToFormat(QImage::Format_ARGB32);
     // The rows as the texel writes read them: an X plane's rows tightly
     // packed, the others with the data's row stride.
+    if (!d->hasValidData()) {
+        warn("setSubTextureData", "Attempted to set invalid subtexture.");
+        return;
+    }
     const qsizetype rowBytes = axis == Qt::XAxis ? qsizetype(wanted.width()) * d->bytesPerTexel()
-                                                 : qsizetype(textureDataWidth());
+                                                 : qsizetype(d->rowBytes());
     QByteArray rows(rowBytes * wanted.height(), '\0');
     const qsizetype copied = qMin<qsizetype>(rowBytes, source.bytesPerLine());
     for (int y = 0; y < wanted.height(); ++y)
@@ -369,7 +384,7 @@ QImage QCustom3DVolume::renderSlice(Qt::Axis axis, int index) const
     else if (axis == Qt::YAxis)
         size = QSize(width, depth);
 
-    const qsizetype stride = textureDataWidth();
+    const qsizetype stride = d->rowBytes();
     const qsizetype sliceBytes = stride * height;
     const qsizetype texel = d->bytesPerTexel();
     const uchar *texels = d->textureData->constData();

@@ -35,6 +35,8 @@ public:
         return volume->d_func();
     }
 
+    // Bytes of a row of the texel data (textureDataWidth), in 64 bits.
+    qint64 rowBytes() const;
     int bytesPerTexel() const { return textureFormat == QImage::Format_Indexed8 ? 1 : 4; }
     // Whether the texels fill the dimensions: nothing is drawn before.
     bool hasValidData() const;

@@ -130,6 +130,13 @@ qsizetype QQuickGraphsItem::addCustomItem(QCustom3DItem *item)
         other->releaseCustomItem(item);
     item->setParent(this);
     connect(item, &QCustom3DItem::needUpdate, this, &QQuickGraphsItem::updateCustomItem);
+    // An item deleted behind the graph's back leaves the list and its node.
+    connect(item, &QObject::destroyed, this, [this, item] {
+        Q_D(QQuickGraphsItem);
+        d->forgetCustomNode(item);
+        d->customItems.removeAll(item);
+        d->raise(QQuickGraphsItemChange::CustomItems);
+    });
     // A new node takes everything from the item.
     QCustom3DItemPrivate::get(item)->changes = QCustom3DItemChanges::fromInt(0x3f);
     if (auto *volume = qobject_cast<QCustom3DVolume *>(item))
@@ -243,8 +250,9 @@ void QQuickGraphsItemPrivate::forgetCustomNode(QCustom3DItem *item)
         found->node->deleteLater();
         customNodes.erase(found);
     }
-    if (auto *volume = qobject_cast<QCustom3DVolume *>(item)) {
-        const auto record = volumes.find(volume);
+    // By address: the item may be in its destruction already.
+    {
+        const auto record = volumes.find(static_cast<QCustom3DVolume *>(item));
         if (record != volumes.end()) {
             deleteVolumeRecord(*record);
             volumes.erase(record);
@@ -298,6 +306,11 @@ bool QQuickGraphsItemPrivate::placeCustomNode(QCustom3DItem *item, QQuick3DNode 
     Q_Q(QQuickGraphsItem);
     const QCustom3DItemPrivate *itemD = QCustom3DItemPrivate::get(item);
     const QVector3D position = itemD->position;
+    // A place or size that is not finite is nowhere.
+    for (int i = 0; i < 3; ++i) {
+        if (!qIsFinite(position[i]) || !qIsFinite(itemD->scaling[i]))
+            return false;
+    }
     if (!itemD->positionAbsolute) {
         for (int i = 0; i < 3; ++i) {
             if (axes[i] && (position[i] < axes[i]->min() || position[i] > axes[i]->max()))
@@ -515,7 +528,7 @@ void QQuickGraphsItemPrivate::uploadVolumeTexels(QCustom3DVolume *volume,
                  width, height, depth, maxSize, maxSize);
         return;
     }
-    VolumeTexture::pack(volumeD->textureData->constData(), volume->textureDataWidth(), width,
+    VolumeTexture::pack(volumeD->textureData->constData(), volumeD->rowBytes(), width,
                         height, depth, volumeD->textureFormat, atlas, record.texels);
     record.atlas = atlas;
     record.textureData->setSize(atlas.size);

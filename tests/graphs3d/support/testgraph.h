@@ -37,6 +37,8 @@ public:
     using QQuickGraphsItem::updateGrid;
     using QQuickGraphsItem::updateLabels;
     using QQuickGraphsItem::createSliceView;
+    using QQuickGraphsItem::updateSliceGrid;
+    using QQuickGraphsItem::updateSliceLabels;
     using QQuickGraphsItem::sliceView;
     using QQuickGraphsItem::itemLabel;
     using QQuickGraphsItem::updateItemLabel;
