@@ -36,6 +36,7 @@ public:
     using QQuickGraphsItem::synchData;
     using QQuickGraphsItem::updateGrid;
     using QQuickGraphsItem::updateLabels;
+    using QQuickGraphsItem::setGraphType;
     using QQuickGraphsItem::createSliceView;
     using QQuickGraphsItem::updateSliceGrid;
     using QQuickGraphsItem::updateSliceLabels;
