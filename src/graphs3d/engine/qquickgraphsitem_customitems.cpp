@@ -29,6 +29,7 @@
 #include <QtQuick3D/qquick3dtexturedata.h>
 
 #include <cmath>
+#include <limits>
 
 #if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
 #include <rhi/qrhi.h>
@@ -131,15 +132,17 @@ qsizetype QQuickGraphsItem::addCustomItem(QCustom3DItem *item)
     item->setParent(this);
     connect(item, &QCustom3DItem::needUpdate, this, &QQuickGraphsItem::updateCustomItem);
     // An item deleted behind the graph's back leaves the list and its node.
-    connect(item, &QObject::destroyed, this, [this, item] {
+    // By then it is a mere QObject: which volume it was is known from now.
+    auto *volume = qobject_cast<QCustom3DVolume *>(item);
+    connect(item, &QObject::destroyed, this, [this, item, volume] {
         Q_D(QQuickGraphsItem);
-        d->forgetCustomNode(item);
+        d->forgetCustomNode(item, volume);
         d->customItems.removeAll(item);
         d->raise(QQuickGraphsItemChange::CustomItems);
     });
     // A new node takes everything from the item.
     QCustom3DItemPrivate::get(item)->changes = QCustom3DItemChanges::fromInt(0x3f);
-    if (auto *volume = qobject_cast<QCustom3DVolume *>(item))
+    if (volume)
         QCustom3DVolumePrivate::get(volume)->volumeChanges =
                 VolumeChange::TextureData | VolumeChange::ColorTable;
     d->customItems.append(item);
@@ -242,6 +245,11 @@ void QQuickGraphsItemPrivate::makeCustomNode(QCustom3DItem *item)
 
 void QQuickGraphsItemPrivate::forgetCustomNode(QCustom3DItem *item)
 {
+    forgetCustomNode(item, qobject_cast<QCustom3DVolume *>(item));
+}
+
+void QQuickGraphsItemPrivate::forgetCustomNode(QCustom3DItem *item, QCustom3DVolume *volume)
+{
     const auto found = customNodes.constFind(item);
     if (found != customNodes.constEnd()) {
         // Hidden at once; deleted when the event loop comes round, after the
@@ -250,13 +258,12 @@ void QQuickGraphsItemPrivate::forgetCustomNode(QCustom3DItem *item)
         found->node->deleteLater();
         customNodes.erase(found);
     }
-    // By address: the item may be in its destruction already.
-    {
-        const auto record = volumes.find(static_cast<QCustom3DVolume *>(item));
-        if (record != volumes.end()) {
-            deleteVolumeRecord(*record);
-            volumes.erase(record);
-        }
+    if (!volume)
+        return;
+    const auto record = volumes.find(volume);
+    if (record != volumes.end()) {
+        deleteVolumeRecord(*record);
+        volumes.erase(record);
     }
 }
 
@@ -687,7 +694,10 @@ void QQuickGraphsItemPrivate::updateVolume(QCustom3DVolume *volume, QQuickGraphs
     material->setProperty("alphaMultiplier", volumeD->alphaMultiplier);
     material->setProperty("preserveOpacity", volumeD->preserveOpacity);
     material->setProperty("useOrtho", orthoProjection);
-    material->setProperty("sampleCount", width + height + depth);
+    // One step a texel along each axis; the sum of extreme sizes stays an int.
+    material->setProperty("sampleCount",
+                          int(qMin<qint64>(qint64(width) + height + depth,
+                                           std::numeric_limits<int>::max())));
     material->setProperty("color8Bit", volumeD->textureFormat == QImage::Format_Indexed8);
     placeSliceFrames(volume, record);
     volumeD->changes = {};

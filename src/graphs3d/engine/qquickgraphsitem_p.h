@@ -296,8 +296,11 @@ public:
 
     // Custom items (qquickgraphsitem_customitems.cpp).
     void makeCustomNode(QCustom3DItem *item);
-    // Hides the item's node and forgets it; returns whether it had one.
+    // Hides the item's node and forgets it and, for a volume, its record.
     void forgetCustomNode(QCustom3DItem *item);
+    // The same for an item that may be in its destruction already: volume
+    // is what it was as a volume (null for other items), by address only.
+    void forgetCustomNode(QCustom3DItem *item, QCustom3DVolume *volume);
     void updateCustomLabel(QCustom3DLabel *label, QQuickGraphsCustomNode &node);
     void updateCustomMeshItem(QCustom3DItem *item, QQuickGraphsCustomNode &node);
     // Places an item's node from its position and scaling; false when the
