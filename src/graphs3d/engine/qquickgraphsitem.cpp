@@ -487,7 +487,9 @@ void QQuickGraphsItem::setOrthoProjection(bool enable)
     Q_D(QQuickGraphsItem);
     if (!Plotara::assignIfChanged(d->orthoProjection, enable))
         return;
-    d->changes.graph |= Change::OrthoProjection | Change::CameraMoved;
+    // Volumes march their rays for the projection in use.
+    d->changes.graph |= Change::OrthoProjection | Change::CameraMoved
+            | Change::CustomItemProperties;
     emit orthoProjectionChanged(enable);
     if (enable && d->shadowQuality != QGraphs3D::ShadowQuality::None) {
         d->shadowQuality = QGraphs3D::ShadowQuality::None;

@@ -91,9 +91,12 @@ void QQuickGraphsItem::synchData()
         updateTitleLabels();
     d->updateBackgroundTransform();
 
-    // Custom items sit in the box: a new box moves them. Volumes apply their
-    // values after any change of the scene.
-    const bool boxChanged = layout.grid || layout.labels || layout.labelTexts;
+    // Custom items sit in the box: a new box moves them (its grid is laid
+    // out anew whenever its size, ranges or labels change). Labels placed
+    // anew for a camera move alone leave them where they are; the labels
+    // among them that face the camera turned with it in updateCamera.
+    // Volumes apply their values after any change of the scene.
+    const bool boxChanged = layout.grid || layout.labelTexts;
     const bool customItems = d->take(Change::CustomItems);
     const bool itemProperties = d->take(Change::CustomItemProperties);
     if (boxChanged || customItems)
