@@ -155,6 +155,7 @@ public:
 
     // The size shapes the markers: set the style first.
     void setStyle(const MarkerStyle &style);
+    const MarkerStyle &style() const { return m_material.style; }
     void setMarkers(const std::vector<MarkerInstance> &markers);
     // Rewrites the selection of the listed markers only.
     void setSelected(const std::vector<MarkerInstance> &markers,
