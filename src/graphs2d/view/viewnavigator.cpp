@@ -347,6 +347,10 @@ bool ViewNavigator::touch(QTouchEvent *event)
     }
     m_pinchDistance = distance;
     m_pinchCenter = center;
+    // The view keeps the two points for the rest of the pinch.
+    for (const QEventPoint &point : points)
+        const_cast<QEventPoint &>(point).setAccepted(true);
+    event->setAccepted(true);
     return true;
 }
 
