@@ -70,11 +70,15 @@ void AxisRenderer::layoutLogAxis(Side side, QLogValueAxis *axis, qreal extent,
 
     // Minor ticks at equal value steps between neighbouring powers, where
     // there is room for them.
-    const int between = axis->effectiveSubTickCount();
+    // (No more of them than could be drawn, and the powers counted in whole
+    // steps: far from zero adding 1 to a power may change nothing.)
+    const int between = qMin(axis->effectiveSubTickCount(), int(MaxMinorTicks));
     if (between <= 0 || !(s.spacing >= MinorTickRoom * (between + 1)))
         return;
     const qreal lowest = std::floor(min / step);
-    for (qreal power = lowest; power * step <= max; power += 1) {
+    const qsizetype powers = qsizetype(qMin(range / step + 2, qreal(MaxMinorTicks)));
+    for (qsizetype k = 0; k < powers && (lowest + k) * step <= max; ++k) {
+        const qreal power = lowest + k;
         const qreal lower = std::pow(base, power);
         const qreal upper = std::pow(base, power + 1);
         for (int j = 1; j <= between; ++j) {
