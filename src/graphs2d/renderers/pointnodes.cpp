@@ -137,6 +137,12 @@ bool MarkerMaterial::isOpaque() const
             && (style.border.alpha() == 255 || style.borderWidth == 0);
 }
 
+bool MarkerMaterial::coversOpaquely() const
+{
+    return style.fill.alpha() == 255 && style.selectedFill.alpha() == 255
+            && (style.border.alpha() == 255 || style.borderWidth == 0);
+}
+
 QSGMaterialType *MarkerMaterial::type() const
 {
     static QSGMaterialType type;
@@ -197,13 +203,15 @@ void MarkerNode::setStyle(const MarkerStyle &style)
     // Colours live in the material; only what decides which markers hide
     // others (opacity, size, border) rewrites the geometry.
     const bool wasOpaque = m_material.isOpaque();
+    const bool wasCovering = m_material.coversOpaquely();
     const bool reshaped = m_material.style.size != style.size
             || m_material.style.borderWidth != style.borderWidth
             || m_material.style.shape != style.shape;
     m_material.style = style;
     m_material.setFlag(QSGMaterial::Blending, !m_material.isOpaque());
     markDirty(DirtyMaterial);
-    if (reshaped || wasOpaque != m_material.isOpaque())
+    if (reshaped || wasOpaque != m_material.isOpaque()
+        || wasCovering != m_material.coversOpaquely())
         m_stale = true;
 }
 
@@ -277,7 +285,7 @@ MarkerNode::Layout MarkerNode::layoutNow() const
     Layout layout;
     // As the renderer decides whether the node is drawn opaque.
     layout.reversed = m_material.isOpaque() && opacity > 0.999;
-    if (!layout.reversed || !m_leavesOutHidden || roots > 1)
+    if (!m_material.coversOpaquely() || !(opacity > 0.999) || !m_leavesOutHidden || roots > 1)
         return layout;
     // Device pixels of the item: a whole scale, no rotation, whole offsets.
     const auto whole = [](double value) { return std::abs(value - std::round(value)) < 1e-3; };
@@ -300,17 +308,22 @@ void MarkerNode::write(Layout layout)
     const float pad = m_material.style.padding();
     const auto count = qsizetype(m_markers.size());
     qsizetype shown = count;
-    if (layout.occlusionScale > 0) {
+    if (layout.occlusionScale > 0 && m_material.style.shape == MarkerShapeKind::Square) {
         shown = MarkerOcclusion::findVisible(m_markers, size, layout.occlusionScale, m_visible);
+    } else if (layout.occlusionScale > 0) {
+        shown = MarkerOcclusion::findVisibleShapes(m_markers, size, pad,
+                                                   int(m_material.style.shape),
+                                                   layout.occlusionScale, m_visible);
     } else {
-        // A marker at a position that is not finite (a value that the
-        // mapping cannot place) draws nothing.
-        m_visible.resize(m_markers.size());
-        shown = 0;
-        for (size_t i = 0; i < m_markers.size(); ++i) {
-            const MarkerInstance &marker = m_markers[i];
-            m_visible[i] = std::isfinite(marker.x) && std::isfinite(marker.y) ? 1 : 0;
-            shown += m_visible[i];
+        m_visible.assign(m_markers.size(), 1);
+    }
+    // A marker at a position that is not finite (outside the plot area, or
+    // a value that the mapping cannot place) draws nothing.
+    for (size_t i = 0; i < m_markers.size(); ++i) {
+        const MarkerInstance &marker = m_markers[i];
+        if (m_visible[i] && !(std::isfinite(marker.x) && std::isfinite(marker.y))) {
+            m_visible[i] = 0;
+            --shown;
         }
     }
 

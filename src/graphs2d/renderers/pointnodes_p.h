@@ -111,7 +111,7 @@ struct MarkerStyle
 
     // How far the quad of a marker reaches past its square: the smoothed
     // outline of a shape other than the square takes half a pixel more.
-    float padding() const { return shape == MarkerShapeKind::Square ? 0.0f : 1.0f; }
+    float padding() const { return shape == MarkerShapeKind::Square ? 0.0f : 0.5f; }
 
     friend bool operator==(const MarkerStyle &a, const MarkerStyle &b)
     {
@@ -131,6 +131,9 @@ public:
     int compare(const QSGMaterial *other) const override;
     // Whether every colour it draws is opaque; otherwise it blends.
     bool isOpaque() const;
+    // Whether the pixels it covers wholly take an opaque colour (for shapes
+    // with a smoothed outline, their inner pixels).
+    bool coversOpaquely() const;
 
     MarkerStyle style;
 };
@@ -147,7 +150,8 @@ public:
 // own order. While the node is drawn only into its window (no layer or
 // effect source above it), with no opacity below 1 and on whole device
 // pixels at a whole scale, the markers that later opaque ones hide entirely
-// are left out: they draw no pixel.
+// are left out: they draw no pixel. (Shapes other than the square blend at
+// their outline; their opaque inner pixels hide what lies below.)
 class Q_PLOTARA_PRIVATE_EXPORT MarkerNode : public QSGGeometryNode
 {
 public:

@@ -29,6 +29,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <limits>
 
 namespace {
 
@@ -474,10 +475,19 @@ void PointRenderer::layoutDefaultMarkers(SeriesRecord &record, const QList<QPoin
     if (moved)
         markers.resize(size_t(count));
     const qreal Half = qreal(record.markerStyle.size) / 2;
+    // Markers of points outside the plot area (zoomed or panned away, or
+    // with no place on a logarithmic axis) are left out; their place is
+    // infinite, which compares equal from one layout to the next.
+    const QRectF shown = mapping.plot.adjusted(-0.5, -0.5, 0.5, 0.5);
+    constexpr float Outside = std::numeric_limits<float>::infinity();
     for (qsizetype i = 0; i < count; ++i) {
         const QPointF p = points.at(i);
-        const MarkerInstance placed{ float(mapping.mapX(p.x()) - Half),
-                                     float(mapping.mapY(p.y()) - Half),
+        const double px = mapping.mapX(p.x());
+        const double py = mapping.mapY(p.y());
+        const bool inside = px >= shown.left() && px <= shown.right() && py >= shown.top()
+                && py <= shown.bottom();
+        const MarkerInstance placed{ inside ? float(px - Half) : Outside,
+                                     inside ? float(py - Half) : Outside,
                                      anySelected && d->selectedPoints.contains(i) };
         MarkerInstance &marker = markers[size_t(i)];
         if (!moved) {

@@ -943,6 +943,8 @@ void QGraphsView::updatePolish()
     // slots, laid out once here.
     const PlotMapping previousMapping = d->layout.mapping;
     d->layOutPlot();
+    if (d->layout.plot != previousMapping.plot)
+        emit plotAreaChanged();
     d->assignColorSlots();
     Plotara::SeriesChanges viewChanges;
     if (d->layout.mapping != previousMapping)

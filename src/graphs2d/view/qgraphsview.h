@@ -52,6 +52,9 @@ class Q_PLOTARA_EXPORT QGraphsView : public QQuickItem
     // How far one wheel notch zooms: the range shown is divided by it (turned
     // towards the user, multiplied). Finite and above 1; 1.25 by default.
     Q_PROPERTY(qreal zoomFactor READ zoomFactor WRITE setZoomFactor NOTIFY zoomFactorChanged)
+    // The plot area as the last layout placed it, in the view's coordinates
+    // (for items placed over the plot).
+    Q_PROPERTY(QRectF plotArea READ plotAreaRect NOTIFY plotAreaChanged)
     // The hover tooltip and crosshair, off until toolTip.enabled is set.
     Q_PROPERTY(QGraphsToolTip *toolTip READ toolTip CONSTANT)
 
@@ -147,6 +150,7 @@ Q_SIGNALS:
     void zoomAxesChanged();
     void panAxesChanged();
     void zoomFactorChanged();
+    void plotAreaChanged();
 
     void hoverEnter(const QString &seriesName, QPointF position, QPointF value);
     void hoverExit(const QString &seriesName, QPointF position);

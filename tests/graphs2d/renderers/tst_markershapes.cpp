@@ -12,6 +12,8 @@
 #include <QtTest/qsignalspy.h>
 #include <QtTest/qtest.h>
 
+#include <cmath>
+
 namespace {
 
 // A 400x300 view with both axes 0..10: plot area (80, 20, 300, 220), so a
@@ -36,6 +38,21 @@ QByteArray viewWith(const QByteArray &body)
 
 using Offsets = QList<QPoint>;
 
+// Pixels that differ between two grabs of the same size.
+int differingPixels(const QImage &a, const QImage &b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    int count = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        const auto *p = reinterpret_cast<const QRgb *>(x.constScanLine(row));
+        const auto *q = reinterpret_cast<const QRgb *>(y.constScanLine(row));
+        for (int column = 0; column < x.width(); ++column)
+            count += p[column] != q[column];
+    }
+    return count;
+}
+
 } // namespace
 
 // The built-in marker shapes of line, spline and scatter series: drawn in
@@ -52,6 +69,8 @@ private slots:
     void lineSeriesDrawMarkersOnceGivenAShape();
     void sizeSetsTheMarkerAndItsHitSquare();
     void shapeChangesKeepTheMarkerNode();
+    void hiddenShapesLeftOutDrawTheSamePixels_data();
+    void hiddenShapesLeftOutDrawTheSamePixels();
 
 private:
     using Graph = PlotaraTest::ShownView<PointRenderer>;
@@ -250,6 +269,56 @@ void tst_MarkerShapes::shapeChangesKeepTheMarkerNode()
     scatter->setMarkerBorderColor(QColor("#00ff00"));
     graph.window->grab();
     QCOMPARE(graph.renderer->markerNode(scatter), node);
+}
+
+void tst_MarkerShapes::hiddenShapesLeftOutDrawTheSamePixels_data()
+{
+    QTest::addColumn<QByteArray>("shape");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("border");
+    for (const char *shape : { "Circle", "Diamond", "Triangle", "Cross", "Plus" })
+        QTest::newRow(shape) << QByteArray(shape) << 12 << 0;
+    QTest::newRow("circle, bordered") << QByteArray("Circle") << 12 << 2;
+    QTest::newRow("small circle") << QByteArray("Circle") << 4 << 0;
+    QTest::newRow("large diamond") << QByteArray("Diamond") << 40 << 3;
+}
+
+void tst_MarkerShapes::hiddenShapesLeftOutDrawTheSamePixels()
+{
+    QFETCH(QByteArray, shape);
+    QFETCH(int, size);
+    QFETCH(int, border);
+    Graph graph;
+    QVERIFY(graph.show(viewWith("ScatterSeries { objectName: 'scatter'; color: '" + Fill.name().toLatin1()
+                                + "'; markerBorderColor: '" + Border.name().toLatin1()
+                                + "'; markerBorderWidth: " + QByteArray::number(border)
+                                + "; markerSize: " + QByteArray::number(size)
+                                + "; markerShape: XYSeries.MarkerShape." + shape + " }"),
+                       ViewSize));
+    auto *scatter = graph.window->find<QScatterSeries>(QStringLiteral("scatter"));
+    // Many markers at fractions of a pixel in a small part of the plot, the
+    // later ones over the earlier.
+    QList<QPointF> points;
+    quint32 state = 12345;
+    const auto random = [&state] {
+        state = state * 1664525u + 1013904223u;
+        return qreal(state >> 8) / qreal(1 << 24);
+    };
+    for (int i = 0; i < 600; ++i)
+        points.append(QPointF(3 + 2 * random(), 3 + 2 * random()));
+    // A dense line of them too, as long series give.
+    for (int i = 0; i < 600; ++i)
+        points.append(QPointF(1 + i * 0.013, 7 + 0.3 * std::sin(i * 0.05)));
+    scatter->replace(points);
+    const QImage culled = graph.window->grab();
+    const qsizetype drawn = graph.renderer->drawnMarkerCount(scatter);
+    graph.renderer->setLeavesOutHiddenMarkers(false);
+    const QImage all = graph.window->grab();
+    QCOMPARE(graph.renderer->drawnMarkerCount(scatter), points.size());
+    QCOMPARE(differingPixels(culled, all), 0);
+    // The shapes with room inside them hide what lies below.
+    if (size > 10 && (shape == "Circle" || shape == "Diamond"))
+        QVERIFY2(drawn < points.size() * 4 / 5, qPrintable(QString::number(drawn)));
 }
 
 QTEST_MAIN(tst_MarkerShapes)
