@@ -7,6 +7,7 @@
 #include <qgraphsview.h>
 #include <qlineseries.h>
 #include <qscatterseries.h>
+#include <qvalueaxis.h>
 #include <qxyseries.h>
 
 #include <QtTest/qsignalspy.h>
@@ -69,6 +70,7 @@ private slots:
     void lineSeriesDrawMarkersOnceGivenAShape();
     void sizeSetsTheMarkerAndItsHitSquare();
     void shapeChangesKeepTheMarkerNode();
+    void markersOutsideThePlotAreaAreLeftOut();
     void hiddenShapesLeftOutDrawTheSamePixels_data();
     void hiddenShapesLeftOutDrawTheSamePixels();
 
@@ -269,6 +271,29 @@ void tst_MarkerShapes::shapeChangesKeepTheMarkerNode()
     scatter->setMarkerBorderColor(QColor("#00ff00"));
     graph.window->grab();
     QCOMPARE(graph.renderer->markerNode(scatter), node);
+}
+
+void tst_MarkerShapes::markersOutsideThePlotAreaAreLeftOut()
+{
+    // Points beyond the axes' ranges (as zooming in leaves them) draw no
+    // marker over the axes and margins; a point on the edge still does.
+    Graph graph;
+    QVERIFY(graph.show(viewWith("ScatterSeries { objectName: 'scatter'; color: '" + Fill.name().toLatin1()
+                                + "'\n XYPoint { x: -1.5; y: 5.5 } XYPoint { x: 5.5; y: 10.6 }"
+                                  " XYPoint { x: 10; y: 5.5 } XYPoint { x: 5.5; y: 5.5 } }"),
+                       ViewSize));
+    auto *scatter = graph.window->find<QScatterSeries>(QStringLiteral("scatter"));
+    const QImage image = graph.window->grab();
+    const QColor background = graph.view->theme()->backgroundColor();
+    PLOTARA_COMPARE_PIXEL(image, pixelOf(QPointF(-1.5, 5.5)) + QPointF(0.5, 0.5), background, 2);
+    PLOTARA_COMPARE_PIXEL(image, pixelOf(QPointF(5.5, 10.6)) + QPointF(0.5, 0.5), background, 2);
+    PLOTARA_COMPARE_PIXEL(image, pixelOf(QPointF(10, 5.5)) + QPointF(4.5, 0.5), Fill, 2);
+    PLOTARA_COMPARE_PIXEL(image, pixelOf(QPointF(5.5, 5.5)) + QPointF(0.5, 0.5), Fill, 2);
+    QCOMPARE(graph.renderer->drawnMarkerCount(scatter), 2);
+    // Back in range, they show.
+    static_cast<QValueAxis *>(graph.view->axisX())->setMin(-2);
+    graph.window->grab();
+    QCOMPARE(graph.renderer->drawnMarkerCount(scatter), 3);
 }
 
 void tst_MarkerShapes::hiddenShapesLeftOutDrawTheSamePixels_data()

@@ -275,10 +275,14 @@ void tst_Legend::placementAtThePlotArea()
     };
     QCOMPARE(box.x(), place(parts.at(0), true));
     QCOMPARE(box.y(), place(parts.at(1), false));
-    // It follows the plot area.
+    // It follows the plot area, which the view announces.
+    QCOMPARE(m_view->property("plotArea").toRectF(), plot);
     if (m_legend->placement() != QLegend::Placement::None) {
+        QSignalSpy plotAreas(m_view, &QGraphsView::plotAreaChanged);
         m_view->setMarginTop(50);
         grab();
+        QCOMPARE(plotAreas.count(), 1);
+        QCOMPARE(m_view->property("plotArea").toRectF(), QRectF(80, 50, 300, 190));
         QCOMPARE(m_legend->y() - box.y(), parts.at(1).startsWith(QLatin1String("top")) ? 30.0
                                           : parts.at(1) == QLatin1String("middle")    ? 15.0
                                                                                       : 0.0);
