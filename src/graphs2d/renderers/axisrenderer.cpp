@@ -304,9 +304,6 @@ void AxisRenderer::layoutValueAxis(Side side, QValueAxis *axis, qreal extent,
                    AxisLabels::valueText(value, axis->labelFormat(), axis->labelDecimals(), range),
                    theme);
     }
-    theme->dirtyBits()->setFlag(side == Side::Vertical ? QGraphsThemeDirtyBit::AxisYLabelColor
-                                                       : QGraphsThemeDirtyBit::AxisXLabelColor,
-                                false);
 }
 
 void AxisRenderer::layoutCategoryAxis(Side side, QBarCategoryAxis *axis, qreal extent,
@@ -346,9 +343,6 @@ void AxisRenderer::layoutCategoryAxis(Side side, QBarCategoryAxis *axis, qreal e
         label->setHeight(side == Side::Horizontal ? band.height() : band.height() / count);
         label->setVisible(true);
     }
-    theme->dirtyBits()->setFlag(side == Side::Vertical ? QGraphsThemeDirtyBit::AxisYLabelColor
-                                                       : QGraphsThemeDirtyBit::AxisXLabelColor,
-                                false);
 }
 
 void AxisRenderer::layoutDateTimeAxis(Side side, QDateTimeAxis *axis, qreal extent,

@@ -39,21 +39,6 @@ QByteArray viewWith(const QByteArray &body)
 
 using Offsets = QList<QPoint>;
 
-// Pixels that differ between two grabs of the same size.
-int differingPixels(const QImage &a, const QImage &b)
-{
-    const QImage x = a.convertToFormat(QImage::Format_RGB32);
-    const QImage y = b.convertToFormat(QImage::Format_RGB32);
-    int count = 0;
-    for (int row = 0; row < x.height(); ++row) {
-        const auto *p = reinterpret_cast<const QRgb *>(x.constScanLine(row));
-        const auto *q = reinterpret_cast<const QRgb *>(y.constScanLine(row));
-        for (int column = 0; column < x.width(); ++column)
-            count += p[column] != q[column];
-    }
-    return count;
-}
-
 } // namespace
 
 // The built-in marker shapes of line, spline and scatter series: drawn in
@@ -340,7 +325,7 @@ void tst_MarkerShapes::hiddenShapesLeftOutDrawTheSamePixels()
     graph.renderer->setLeavesOutHiddenMarkers(false);
     const QImage all = graph.window->grab();
     QCOMPARE(graph.renderer->drawnMarkerCount(scatter), points.size());
-    QCOMPARE(differingPixels(culled, all), 0);
+    QCOMPARE(PlotaraTest::differingPixels(culled, all), 0);
     // The shapes with room inside them hide what lies below.
     if (size > 10 && (shape == "Circle" || shape == "Diamond"))
         QVERIFY2(drawn < points.size() * 4 / 5, qPrintable(QString::number(drawn)));
