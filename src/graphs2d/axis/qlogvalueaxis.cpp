@@ -1,19 +1,16 @@
 #include "qlogvalueaxis.h"
 #include "qlogvalueaxis_p.h"
 
+#include <numericaxisrange_p.h>
+#include <plotarafinite_p.h>
+
 #include <QtCore/qdebug.h>
 
 #include <cmath>
 
-namespace {
+using Plotara::isFiniteOrWarn;
 
-bool isFiniteOrWarn(qreal value)
-{
-    if (std::isfinite(value))
-        return true;
-    qWarning("Ignored NaN, Inf, or -Inf value.");
-    return false;
-}
+namespace {
 
 void warnInvalidRange(qreal min, qreal max)
 {
@@ -25,28 +22,17 @@ void warnInvalidRange(qreal min, qreal max)
 
 void QLogValueAxisPrivate::setMin(const QVariant &min)
 {
-    bool ok = false;
-    const qreal value = min.toReal(&ok);
-    if (ok)
-        q_func()->setMin(value);
+    NumericAxisRange::setFromVariant<QLogValueAxis>(q_func(), &QLogValueAxis::setMin, min);
 }
 
 void QLogValueAxisPrivate::setMax(const QVariant &max)
 {
-    bool ok = false;
-    const qreal value = max.toReal(&ok);
-    if (ok)
-        q_func()->setMax(value);
+    NumericAxisRange::setFromVariant<QLogValueAxis>(q_func(), &QLogValueAxis::setMax, max);
 }
 
 void QLogValueAxisPrivate::setRange(const QVariant &min, const QVariant &max)
 {
-    bool minOk = false;
-    bool maxOk = false;
-    const qreal minValue = min.toReal(&minOk);
-    const qreal maxValue = max.toReal(&maxOk);
-    if (minOk && maxOk)
-        q_func()->setRange(minValue, maxValue);
+    NumericAxisRange::setRangeFromVariants(q_func(), min, max);
 }
 
 void QLogValueAxisPrivate::setRange(qreal newMin, qreal newMax)
@@ -65,19 +51,7 @@ void QLogValueAxisPrivate::setRange(qreal newMin, qreal newMax)
         return;
     }
 
-    bool changed = false;
-    if (min != newMin) {
-        min = newMin;
-        changed = true;
-        emit q->minChanged(min);
-    }
-    if (max != newMax) {
-        max = newMax;
-        changed = true;
-        emit q->maxChanged(max);
-    }
-    if (changed)
-        emit q->rangeChanged(min, max);
+    NumericAxisRange::store(q, min, max, newMin, newMax);
 }
 
 QLogValueAxis::QLogValueAxis(QObject *parent)

@@ -155,6 +155,43 @@ private:
     std::vector<quint64> m_bits;
 };
 
+// Where the markers at finite positions lie (markers at infinite or NaN
+// positions cover no pixel).
+struct Bounds
+{
+    double left = std::numeric_limits<double>::max();
+    double top = std::numeric_limits<double>::max();
+    double right = std::numeric_limits<double>::lowest();
+    double bottom = std::numeric_limits<double>::lowest();
+
+    // Checked before any conversion to integers: none (no finite marker),
+    // far out, or too large for a bitmap (with room for width and height
+    // pixels more) leave every marker shown.
+    bool fits(double scale, double width, double height) const
+    {
+        constexpr double MaxCoordinate = double(1LL << 40);
+        const double extent = std::max(std::abs(left), std::max(std::abs(right),
+                                       std::max(std::abs(top), std::abs(bottom))));
+        return left <= right && top <= bottom && extent * scale + width <= MaxCoordinate
+                && ((right - left) * scale + width) * ((bottom - top) * scale + height)
+                <= MaxPixels;
+    }
+};
+
+Bounds boundsOf(const std::vector<MarkerInstance> &markers)
+{
+    Bounds bounds;
+    for (const MarkerInstance &marker : markers) {
+        if (!std::isfinite(marker.x) || !std::isfinite(marker.y))
+            continue;
+        bounds.left = std::min(bounds.left, double(marker.x));
+        bounds.right = std::max(bounds.right, double(marker.x));
+        bounds.top = std::min(bounds.top, double(marker.y));
+        bounds.bottom = std::max(bounds.bottom, double(marker.y));
+    }
+    return bounds;
+}
+
 } // namespace
 
 qsizetype MarkerOcclusion::findVisible(const std::vector<MarkerInstance> &markers, float size,
@@ -165,28 +202,13 @@ qsizetype MarkerOcclusion::findVisible(const std::vector<MarkerInstance> &marker
     if (count < 2 || scale < 1 || !(size > 0))
         return count;
     const double side = double(size) * scale;
-    double left = std::numeric_limits<double>::max();
-    double top = left;
-    double right = std::numeric_limits<double>::lowest();
-    double bottom = right;
-    for (const MarkerInstance &marker : markers) {
-        // Markers at infinite or NaN positions cover no pixel (see below).
-        if (!std::isfinite(marker.x) || !std::isfinite(marker.y))
-            continue;
-        left = std::min(left, double(marker.x));
-        right = std::max(right, double(marker.x));
-        top = std::min(top, double(marker.y));
-        bottom = std::max(bottom, double(marker.y));
-    }
-    // Bounds checked before any conversion to integers: none (no finite
-    // marker), far out or too large for a bitmap leave every marker shown.
-    constexpr double MaxCoordinate = double(1LL << 40);
-    const double extent = std::max(std::abs(left), std::max(std::abs(right),
-                                   std::max(std::abs(top), std::abs(bottom))));
-    if (!(left <= right && top <= bottom) || extent * scale + side > MaxCoordinate
-        || ((right - left) * scale + side + 3) * ((bottom - top) * scale + side + 3) > MaxPixels) {
+    const Bounds bounds = boundsOf(markers);
+    if (!bounds.fits(scale, side + 3, side + 3))
         return count;
-    }
+    const double left = bounds.left;
+    const double top = bounds.top;
+    const double right = bounds.right;
+    const double bottom = bounds.bottom;
     // Every pixel any marker may cover lies inside the bounds.
     const Span columns = centresIn(left * scale, right * scale + side, 1);
     const Span rows = centresIn(top * scale, bottom * scale + side, 1);
@@ -312,25 +334,13 @@ qsizetype findVisibleShapes(const std::vector<MarkerInstance> &markers, float si
         }
     }
 
-    double left = std::numeric_limits<double>::max();
-    double top = left;
-    double right = std::numeric_limits<double>::lowest();
-    double bottom = right;
-    for (const MarkerInstance &marker : markers) {
-        if (!std::isfinite(marker.x) || !std::isfinite(marker.y))
-            continue;
-        left = std::min(left, double(marker.x));
-        right = std::max(right, double(marker.x));
-        top = std::min(top, double(marker.y));
-        bottom = std::max(bottom, double(marker.y));
-    }
-    constexpr double MaxCoordinate = double(1LL << 40);
-    const double far = std::max(std::abs(left), std::max(std::abs(right),
-                                std::max(std::abs(top), std::abs(bottom))));
-    if (!(left <= right && top <= bottom) || far * s + side > MaxCoordinate
-        || ((right - left) * s + side + 64) * ((bottom - top) * s + side) > MaxPixels) {
+    const Bounds bounds = boundsOf(markers);
+    if (!bounds.fits(scale, side + 64, side))
         return count;
-    }
+    const double left = bounds.left;
+    const double top = bounds.top;
+    const double right = bounds.right;
+    const double bottom = bounds.bottom;
     const qint64 firstColumn = floorOf(left * s) - P;
     const qint64 firstRow = floorOf(top * s) - P;
     const qint64 columns = floorOf(right * s) - P + side - firstColumn + 1;

@@ -1,7 +1,7 @@
 #include "qxyseries.h"
 #include "qxyseries_p.h"
 
-#include <cmath>
+#include <plotarafinite_p.h>
 
 namespace {
 
@@ -17,14 +17,6 @@ void assignMarker(QXYSeries *series, T &field, const T &value, void (QXYSeries::
     emit (series->*changed)();
     emit series->update();
     QXYSeriesPrivate::get(series)->raise(change);
-}
-
-bool isFiniteOrWarn(qreal value)
-{
-    if (std::isfinite(value))
-        return true;
-    qWarning("Ignored NaN, Inf, or -Inf value.");
-    return false;
 }
 
 } // namespace
@@ -50,7 +42,7 @@ qreal QXYSeries::markerSize() const
 
 void QXYSeries::setMarkerSize(qreal size)
 {
-    if (!isFiniteOrWarn(size))
+    if (!Plotara::isFiniteOrWarn(size))
         return;
     // The markers move: their places are their top left corners.
     assignMarker(this, d_func()->marker.size, qMax(size, qreal(0)), &QXYSeries::markerSizeChanged,
@@ -64,7 +56,7 @@ qreal QXYSeries::markerBorderWidth() const
 
 void QXYSeries::setMarkerBorderWidth(qreal width)
 {
-    if (!isFiniteOrWarn(width))
+    if (!Plotara::isFiniteOrWarn(width))
         return;
     assignMarker(this, d_func()->marker.borderWidth, width < 0 ? qreal(-1) : width,
                  &QXYSeries::markerBorderWidthChanged, Plotara::SeriesChange::Style,

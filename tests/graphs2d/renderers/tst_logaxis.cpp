@@ -46,15 +46,7 @@ qreal along(bool vertical, qreal value)
                     : Plot.left() + fraction * Plot.width();
 }
 
-QStringList visibleTexts(const QList<QQuickItem *> &labels)
-{
-    QStringList texts;
-    for (QQuickItem *label : labels) {
-        if (label->isVisible())
-            texts.append(label->property("text").toString());
-    }
-    return texts;
-}
+using PlotaraTest::visibleTexts;
 
 // Whether every vertex of every geometry node below node lies at a finite
 // position (the first two floats of each vertex).
