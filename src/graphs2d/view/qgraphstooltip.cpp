@@ -31,6 +31,9 @@ std::optional<QGraphsToolTipPrivate::Nearest> QGraphsToolTipPrivate::findNearest
     const QGraphsViewPrivate *v = QGraphsViewPrivate::get(view);
     const PlotMapping &mapping = v->layout.mapping;
     std::optional<Nearest> best;
+    // What is kept of series that went away goes.
+    if (orders.size() > v->seriesList.size())
+        orders.removeIf([](const auto &order) { return !order.value().series; });
     const auto consider = [&](QXYSeries *xy, const QList<QPointF> &points, qsizetype i) {
         const QPointF pixel = mapping.map(points.at(i));
         const double dx = pixel.x() - position.x();
@@ -50,7 +53,8 @@ std::optional<QGraphsToolTipPrivate::Nearest> QGraphsToolTipPrivate::findNearest
             continue;
         Order &order = orders[xy];
         const quint64 revision = QXYSeriesPrivate::get(xy)->revision;
-        if (order.revision != revision) {
+        if (order.series != xy || order.revision != revision) {
+            order.series = xy;
             order.sorted = std::is_sorted(points.cbegin(), points.cend(),
                                           [](QPointF a, QPointF b) { return a.x() < b.x(); });
             order.revision = revision;

@@ -14,6 +14,7 @@
 #include <QtCore/qhash.h>
 #include <QtCore/qpointer.h>
 #include <QtQml/qqmlcomponent.h>
+#include <qxyseries.h>
 
 #include <optional>
 
@@ -69,6 +70,8 @@ public:
     // Whether a series' points run by x, as of a revision of its points.
     struct Order
     {
+        // A series made at the address of a destroyed one is another.
+        QPointer<QXYSeries> series;
         quint64 revision = ~quint64(0);
         bool sorted = false;
     };
