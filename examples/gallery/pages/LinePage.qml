@@ -90,7 +90,7 @@ Item {
                 XYPoint { x: 7; y: 10 } XYPoint { x: 8; y: 10 } XYPoint { x: 9; y: 25 }
                 XYPoint { x: 10; y: 55 } XYPoint { x: 11; y: 55 } XYPoint { x: 12; y: 45 }
             }
-            // Inside the plot area, top right; a click hides or shows a city.
+            // Inside the plot area, top centre; a click hides or shows a city.
             Legend { interactive: true; alignment: Qt.AlignTop | Qt.AlignHCenter
                      orientation: Qt.Horizontal }
         }

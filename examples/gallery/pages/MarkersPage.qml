@@ -160,18 +160,22 @@ Item {
         }
     }
 
-    // The shapes' names under their columns of the first panel.
-    Repeater {
-        model: page.shapes
-        delegate: Text {
-            required property var modelData
-            required property int index
-            parent: sizes.graph
-            x: sizes.graph.plotArea.x + (index + 0.5) / 7 * sizes.graph.plotArea.width - width / 2
-            y: sizes.graph.plotArea.y + sizes.graph.plotArea.height + 6
-            text: modelData.name
-            font.pixelSize: 11
-            color: "#505050"
+    // The shapes' names under their columns of the first panel (the
+    // repeater lives beside its texts, as it stacks them).
+    Item {
+        parent: sizes.graph
+        anchors.fill: parent
+        Repeater {
+            model: page.shapes
+            delegate: Text {
+                required property var modelData
+                required property int index
+                x: sizes.graph.plotArea.x + (index + 0.5) / 7 * sizes.graph.plotArea.width - width / 2
+                y: sizes.graph.plotArea.y + sizes.graph.plotArea.height + 6
+                text: modelData.name
+                font.pixelSize: 11
+                color: "#505050"
+            }
         }
     }
 }

@@ -363,6 +363,10 @@ void MarkerNode::write(Layout layout)
         *vertex++ = { left, bottom, -pad, size + pad, selected };
         *vertex++ = { right, bottom, size + pad, size + pad, selected };
     }
+    // The storage beyond them too: allocated storage is not cleared, and the
+    // scene graph reads every vertex (for bounds) whether indexed or not.
+    std::fill(vertices + shown * VerticesPerMarker, vertices + m_geometry.vertexCount(),
+              MarkerVertex{ 0, 0, 0, 0, 0 });
     markDirty(DirtyGeometry);
 }
 
