@@ -5,6 +5,8 @@
 #include <qgraphstheme.h>
 #include <qgraphsview.h>
 #include <qgraphsview_p.h>
+#include <qpieseries.h>
+#include <qpieslice.h>
 #include <qxyseries.h>
 #include <qxyseries_p.h>
 #include <seriespalette_p.h>
@@ -85,6 +87,17 @@ void QLegendPrivate::collectEntries()
             if (legend.isEmpty() && !series->isVisible()) {
                 if (auto *xy = qobject_cast<QXYSeries *>(series); xy && xy->count() > 0)
                     legend.append({ xy->color(), xy->color(), xy->name() });
+            }
+            // A hidden series keeps the entries it was last drawn with;
+            // names edited since are read from the series.
+            if (!series->isVisible()) {
+                if (qobject_cast<QXYSeries *>(series) && legend.size() == 1)
+                    legend[0].label = series->name();
+                if (auto *pie = qobject_cast<QPieSeries *>(series)) {
+                    const QList<QPieSlice *> slices = pie->slices();
+                    for (qsizetype i = 0; i < legend.size() && i < slices.size(); ++i)
+                        legend[i].label = slices.at(i)->label();
+                }
             }
             for (qsizetype i = 0; i < legend.size(); ++i) {
                 Entry entry;

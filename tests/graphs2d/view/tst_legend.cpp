@@ -8,6 +8,7 @@
 #include <qlegend.h>
 #include <qlineseries.h>
 #include <qpieseries.h>
+#include <qpieslice.h>
 #include <qscatterseries.h>
 #include <qxyseries.h>
 
@@ -179,6 +180,10 @@ void tst_Legend::clickHidesAndShowsTheSeriesWhenInteractive()
     // Its entry stays, faded.
     QCOMPARE(shownLabels(m_legend).first(), QStringLiteral("Alpha"));
     QVERIFY(!PlotaraTest::colorsMatch(swatchColor(image, m_legend, 0), Red, 20));
+    // and follows a rename while hidden.
+    alpha->setName(QStringLiteral("Hidden"));
+    grab();
+    QCOMPARE(shownLabels(m_legend).first(), QStringLiteral("Hidden"));
 
     PlotaraTest::mouseClick(m_window->rootObject(), entry);
     QVERIFY(alpha->isVisible());
@@ -205,8 +210,9 @@ void tst_Legend::barsAndPiesListTheirSetsAndSlices()
             "    Legend { objectName: 'legend'; orientation: Qt.Horizontal }\n"
             "}\n"
             "GraphsView { id: pies; x: 250; width: 250; height: 300\n"
-            "    PieSeries { PieSlice { label: 'One'; value: 1; color: '#20a040' }\n"
-            "                PieSlice { label: 'Two'; value: 2 } }\n"
+            "    PieSeries { objectName: 'pie'\n"
+            "                PieSlice { label: 'One'; value: 1; color: '#20a040' }\n"
+            "                PieSlice { objectName: 'two'; label: 'Two'; value: 2 } }\n"
             "}\n"
             "Legend { objectName: 'pieLegend'; view: pies; x: 260; y: 260 }\n"
             "}\n";
@@ -221,6 +227,13 @@ void tst_Legend::barsAndPiesListTheirSetsAndSlices()
     // A row: the second entry right of the first.
     QVERIFY(m_legend->entryRect(1).left() > m_legend->entryRect(0).right());
     QCOMPARE(m_legend->entryRect(1).top(), m_legend->entryRect(0).top());
+
+    // A hidden pie keeps its entries, and they follow a rename.
+    m_window->find<QPieSeries>(QStringLiteral("pie"))->setVisible(false);
+    grab();
+    m_window->find<QPieSlice>(QStringLiteral("two"))->setLabel(QStringLiteral("Renamed"));
+    grab();
+    QCOMPARE(shownLabels(pieLegend), (QStringList{ "One", "Renamed" }));
 }
 
 void tst_Legend::placementAtThePlotArea_data()
