@@ -5,6 +5,7 @@
 #include <qgraphstheme.h>
 #include <qgraphsview.h>
 #include <qgraphsview_p.h>
+#include <qlegend.h>
 #include <qxyseries.h>
 #include <qxyseries_p.h>
 #include <seriespalette_p.h>
@@ -85,7 +86,8 @@ std::optional<QGraphsToolTipPrivate::Nearest> QGraphsToolTipPrivate::findNearest
 void QGraphsToolTipPrivate::pointerMoved(QPointF position)
 {
     pointer = position;
-    if (!enabled || !view->theme() || !view->plotAreaRect().contains(position)) {
+    if (!enabled || !view->theme() || !view->plotAreaRect().contains(position)
+        || overLegend(position)) {
         hide();
         return;
     }
@@ -93,6 +95,18 @@ void QGraphsToolTipPrivate::pointerMoved(QPointF position)
         show(*nearest);
     else
         hide();
+}
+
+bool QGraphsToolTipPrivate::overLegend(QPointF position) const
+{
+    // A legend over the plot area is for its own clicks.
+    for (const QPointer<QLegend> &legend : QGraphsViewPrivate::get(view)->legends) {
+        if (legend && legend->isVisible()
+            && legend->contains(legend->mapFromItem(view, position))) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void QGraphsToolTipPrivate::pointerLeft()

@@ -14,7 +14,7 @@ class QGraphsView;
 class QQmlComponent;
 
 // The hover tooltip of a GraphsView (its toolTip group): while the pointer
-// is over the plot area it shows the point of a line, spline or scatter
+// is over the plot area (and not over a legend of the view) it shows the point of a line, spline or scatter
 // series nearest to the pointer, with the series' name and the point's
 // values written as the axes write their labels, and optionally a
 // crosshair through the point across the plot area.

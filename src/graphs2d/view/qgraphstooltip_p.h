@@ -33,6 +33,8 @@ public:
     // The pointer moved to position (view coordinates), or left the view.
     void pointerMoved(QPointF position);
     void pointerLeft();
+    // Whether a shown legend of the view lies under position.
+    bool overLegend(QPointF position) const;
     // The view has laid itself out again: the point may have moved.
     void viewLaidOut();
 

@@ -4,6 +4,7 @@
 #include <qgraphstheme.h>
 #include <qgraphstooltip.h>
 #include <qgraphsview.h>
+#include <qlegend.h>
 #include <qlineseries.h>
 #include <qscatterseries.h>
 
@@ -50,6 +51,7 @@ class tst_ToolTip : public QObject
 
 private slots:
     void hoverShowsTheNearestPoint();
+    void noToolTipOverALegend();
     void valuesAreWrittenAsTheAxesWriteThem_data();
     void valuesAreWrittenAsTheAxesWriteThem();
     void crosshairCrossesThePlotAtThePoint();
@@ -103,6 +105,23 @@ void tst_ToolTip::hoverShowsTheNearestPoint()
     PlotaraTest::hover(m_view, pixelOf(QPointF(4.5, 4)));
     QVERIFY(!tip->isActive());
     QCOMPARE(active.count(), 2);
+}
+
+void tst_ToolTip::noToolTipOverALegend()
+{
+    QVERIFY(show(viewWith(QByteArray(), TwoSeries + "Legend { objectName: 'legend' }")));
+    auto *legend = m_view->findChild<QLegend *>(QStringLiteral("legend"));
+    QVERIFY(legend);
+    QGraphsToolTip *tip = m_view->toolTip();
+    const QPointF entry = legend->mapToItem(m_view, legend->entryRect(0).center());
+    QVERIFY(m_view->plotAreaRect().contains(entry));
+    PlotaraTest::hover(m_view, entry);
+    QVERIFY(!tip->isActive());
+    // Beside it the nearest point shows again.
+    PlotaraTest::hover(m_view, pixelOf(QPointF(4.5, 4)));
+    QVERIFY(tip->isActive());
+    PlotaraTest::hover(m_view, entry);
+    QVERIFY(!tip->isActive());
 }
 
 void tst_ToolTip::valuesAreWrittenAsTheAxesWriteThem_data()
