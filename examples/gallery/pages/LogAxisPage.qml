@@ -50,7 +50,7 @@ Item {
             height: grid.cellHeight
             text: "Growth over six decades"
             graph.axisX: ValueAxis { max: 30; tickInterval: 5; titleText: "Days" }
-            graph.axisY: LogValueAxis { min: 1; max: 1e6; titleText: "Cells" }
+            graph.axisY: LogValueAxis { min: 1; max: 1e6; labelFormat: "f"; titleText: "Cells" }
             graph.toolTip.enabled: true
             LineSeries {
                 id: growth
