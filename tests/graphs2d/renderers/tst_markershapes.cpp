@@ -55,6 +55,7 @@ private slots:
     void lineSeriesDrawMarkersOnceGivenAShape();
     void sizeSetsTheMarkerAndItsHitSquare();
     void shapeChangesKeepTheMarkerNode();
+    void pointDelegateOverridesTheShape();
     void markersOutsideThePlotAreaAreLeftOut();
     void hiddenShapesLeftOutDrawTheSamePixels_data();
     void hiddenShapesLeftOutDrawTheSamePixels();
@@ -256,6 +257,30 @@ void tst_MarkerShapes::shapeChangesKeepTheMarkerNode()
     scatter->setMarkerBorderColor(QColor("#00ff00"));
     graph.window->grab();
     QCOMPARE(graph.renderer->markerNode(scatter), node);
+}
+
+void tst_MarkerShapes::pointDelegateOverridesTheShape()
+{
+    Graph graph;
+    QVERIFY(graph.show(viewWith("ScatterSeries { objectName: 'scatter'; color: '" + Fill.name().toLatin1()
+                                + "'; markerShape: XYSeries.MarkerShape.Circle; markerSize: 8\n"
+                                  " pointDelegate: Component { Rectangle { width: 20; height: 20;"
+                                  " color: '#20c020' } }\n XYPoint { x: 2.5; y: 3.5 } }"),
+                       ViewSize));
+    auto *scatter = graph.window->find<QScatterSeries>(QStringLiteral("scatter"));
+    const QPointF centre = pixelOf(QPointF(2.5, 3.5)) + QPointF(0.5, 0.5);
+    const QColor background = graph.view->theme()->plotAreaBackgroundColor();
+    // The delegate's square, with no circle drawn over it.
+    QImage image = graph.window->grab();
+    QCOMPARE(graph.renderer->drawnMarkerCount(scatter), 0);
+    PLOTARA_COMPARE_PIXEL(image, centre, QColor("#20c020"), 2);
+    PLOTARA_COMPARE_PIXEL(image, centre + QPoint(9, 9), QColor("#20c020"), 2);
+    // Without it, the circle of size 8.
+    scatter->setPointDelegate(nullptr);
+    image = graph.window->grab();
+    PLOTARA_COMPARE_PIXEL(image, centre, Fill, 2);
+    PLOTARA_COMPARE_PIXEL(image, centre + QPoint(9, 9), background, 2);
+    QCOMPARE(graph.renderer->drawnMarkerCount(scatter), 1);
 }
 
 void tst_MarkerShapes::markersOutsideThePlotAreaAreLeftOut()
