@@ -83,26 +83,28 @@ Item {
             height: grid.cellHeight
             text: "Borders: their own, and the theme's"
             graph.axisX: ValueAxis { max: 10; labelsVisible: false }
-            graph.axisY: ValueAxis { max: 10; labelsVisible: false }
+            graph.axisY: ValueAxis { max: 10.5; labelsVisible: false }
             graph.theme: GraphsTheme { theme: GraphsTheme.Theme.MixSeries; colorScheme: GraphsTheme.ColorScheme.Light
                                        borderColors: ["#202020"]; borderWidth: 2 }
             ScatterSeries {
-                name: "Circles, 3 px white border"
+                name: "A border of its own"
                 color: "#d0402c"; markerShape: XYSeries.MarkerShape.Circle; markerSize: 26
-                markerBorderWidth: 3; markerBorderColor: "white"
+                markerBorderWidth: 3; markerBorderColor: "#f0a0a0"
                 XYPoint { x: 2; y: 7 } XYPoint { x: 5; y: 7 } XYPoint { x: 8; y: 7 }
             }
             ScatterSeries {
-                name: "Diamonds, the theme's border"
+                name: "The theme's border"
                 color: "#f0c020"; markerShape: XYSeries.MarkerShape.Diamond; markerSize: 26
                 XYPoint { x: 2; y: 4 } XYPoint { x: 5; y: 4 } XYPoint { x: 8; y: 4 }
             }
             ScatterSeries {
-                name: "Triangles, no border"
+                name: "No border"
                 color: "#2c7bd0"; markerShape: XYSeries.MarkerShape.Triangle; markerSize: 26
                 markerBorderWidth: 0
                 XYPoint { x: 2; y: 1.5 } XYPoint { x: 5; y: 1.5 } XYPoint { x: 8; y: 1.5 }
             }
+            Legend { orientation: Qt.Horizontal; alignment: Qt.AlignTop | Qt.AlignHCenter
+                     markerSize: 14 }
         }
 
         Panel {
@@ -110,7 +112,7 @@ Item {
             height: grid.cellHeight
             text: "Markers on lines and splines"
             graph.axisX: ValueAxis { max: 10 }
-            graph.axisY: ValueAxis { max: 10 }
+            graph.axisY: ValueAxis { max: 12 }
             LineSeries {
                 name: "Squares"
                 width: 2; markerShape: XYSeries.MarkerShape.Square; markerSize: 9
@@ -129,7 +131,7 @@ Item {
                 XYPoint { x: 0; y: 0.5 } XYPoint { x: 3; y: 1.5 } XYPoint { x: 6; y: 1 }
                 XYPoint { x: 9; y: 2.5 }
             }
-            Legend { alignment: Qt.AlignBottom | Qt.AlignRight }
+            Legend { orientation: Qt.Horizontal; alignment: Qt.AlignTop | Qt.AlignHCenter }
         }
 
         Panel {
