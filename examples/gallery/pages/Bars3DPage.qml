@@ -121,10 +121,16 @@ Rectangle {
             width: parent.width / 2
             height: parent.height / 2
             Bars3D {
+                id: sliced
                 anchors.fill: parent
                 cameraXRotation: 30
                 cameraYRotation: 30
                 floorLevel: 0
+                // A selected bar opens its row flat in the slice view; the
+                // graph shrinks into the corner. Tap the graph to close it.
+                selectionMode: Graphs3D.SelectionFlag.Slice | Graphs3D.SelectionFlag.ItemAndRow
+                scene.primarySubViewport: Qt.rect(parent.width * 0.68, parent.height * 0.6,
+                                                  parent.width * 0.3, parent.height * 0.38)
                 theme: GraphsTheme { colorScheme: GraphsTheme.ColorScheme.Light
                                      theme: GraphsTheme.Theme.OrangeSeries
                                      labelFont.pointSize: 30 }
@@ -147,7 +153,11 @@ Rectangle {
                     }
                 }
             }
-            Caption { text: "Object gradient, values below the floor"; color: "#303030" }
+            Timer {
+                interval: 50; running: true
+                onTriggered: signs.selectedBar = Qt.point(2, 3)
+            }
+            Caption { text: "Object gradient, values below the floor; row 2 sliced" }
         }
 
         Item {

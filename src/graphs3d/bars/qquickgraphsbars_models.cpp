@@ -156,6 +156,7 @@ void QQuickGraphsBarsPrivate::removeSeriesModels(QBar3DSeries *series)
     }
     delete it->texture;
     seriesModels.erase(it);
+    removeSliceModels(series);
 }
 
 void QQuickGraphsBarsPrivate::removeBarModels()
@@ -497,8 +498,14 @@ void QQuickGraphsBars::synchData()
     QQuickGraphsItem::synchData();
 
     d->updateFloor();
-    if (d->itemLabel && d->itemLabel->isVisible())
-        d->placeItemLabel();
+    // The label of a selected bar follows the bar as the layout moves it;
+    // without a selected bar it has no place.
+    if (d->itemLabel && d->itemLabel->isVisible()) {
+        if (d->selectedBarPosition.isNull())
+            d->itemLabel->setVisible(false);
+        else
+            updateItemLabel(d->selectedBarPosition);
+    }
 }
 
 void QQuickGraphsBars::updateGraph()

@@ -217,7 +217,6 @@ public:
     void updateSelectedBar();
     void createBarItemHolders(QBar3DSeries *series, BarModel &barModel);
     void showItemLabel(QBar3DSeries *series, const QVector3D &barPosition, float height);
-    void placeItemLabel();
     void revalidateSelection();
     // The instanced bar under point: its series and data position, and the
     // distance along the ray; false when the ray meets none.
@@ -228,6 +227,27 @@ public:
         float distance = 0.0f;
     };
     bool pickInstance(QPointF point, InstanceHit &hit) const;
+    void selectTapped(QPoint coordinate, QBar3DSeries *series);
+
+    // Slice (qquickgraphsbars_slice.cpp). The bars of a series in the slice
+    // view: those of the sliced row or column, laid flat, and the selected
+    // bar highlighted, each in a table of their own, in both ways of
+    // drawing the main graph.
+    struct SliceModels
+    {
+        QQuick3DModel *bars = nullptr;
+        BarInstancing *barsTable = nullptr;
+        QQuick3DModel *selected = nullptr;
+        BarInstancing *selectedTable = nullptr;
+    };
+    void createSliceModels(QBar3DSeries *series);
+    void removeSliceModels(QBar3DSeries *series);
+    void removeAllSliceModels();
+    // After the highlight: opens, fills or closes the slice view to follow
+    // the selection.
+    void updateSliceState();
+    void fillSlice();
+    QList<BarItemHolder> slicedBars(QBar3DSeries *series) const;
 
     BarsLayout layout;
     BarsSeriesLayout seriesLayout;
@@ -246,6 +266,7 @@ public:
     bool meshSmooth = false;
 
     QHash<QBar3DSeries *, SeriesModels> seriesModels;
+    QHash<QBar3DSeries *, SliceModels> sliceModels;
     QQuick3DTexture *highlightTexture = nullptr;
     QQuickGraphsTextureData *highlightTextureData = nullptr;
     QQuick3DTexture *multiHighlightTexture = nullptr;

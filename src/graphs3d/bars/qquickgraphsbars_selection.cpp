@@ -168,23 +168,10 @@ void QQuickGraphsBars::setSelectionMode(QGraphs3D::SelectionFlags mode)
     QQuickGraphsItem::setSelectionMode(mode);
     if (old == mode)
         return;
+    markSeriesVisualsDirty();
     setSelectedBar(d->selectedBar, d->selectedSeries, true);
     if (old.testFlag(SelectionFlag::Slice) && !mode.testFlag(SelectionFlag::Slice))
         setSlicingActive(false);
-}
-
-void QQuickGraphsBars::updateSelectionMode(QGraphs3D::SelectionFlags mode)
-{
-    Q_D(QQuickGraphsBars);
-    QQuickGraphsItem::updateSelectionMode(mode);
-    d->changes.graph |= Change::SeriesVisuals;
-    if (d->itemLabel)
-        d->itemLabel->setVisible(false);
-}
-
-void QQuickGraphsBars::updateSliceGraph()
-{
-    QQuickGraphsItem::updateSliceGraph();
 }
 
 // The highlight
@@ -193,8 +180,10 @@ void QQuickGraphsBarsPrivate::updateSelectedBar()
 {
     if (itemLabel)
         itemLabel->setVisible(false);
-    if (!selectedSeries)
+    if (!selectedSeries) {
+        updateSliceState();
         return;
+    }
     for (QBar3DSeries *series : barSeries()) {
         auto it = seriesModels.find(series);
         if (it == seriesModels.end() || !series->isVisible())
@@ -217,6 +206,7 @@ void QQuickGraphsBarsPrivate::updateSelectedBar()
             }
         }
     }
+    updateSliceState();
 }
 
 void QQuickGraphsBarsPrivate::createBarItemHolders(QBar3DSeries *series, BarModel &bar)
@@ -278,24 +268,7 @@ void QQuickGraphsBarsPrivate::showItemLabel(QBar3DSeries *series, const QVector3
         return;
     itemLabel->setProperty("labelText", series->itemLabel());
     itemLabel->setVisible(theme->labelsVisible() && series->isItemLabelVisible());
-    placeItemLabel();
-}
-
-void QQuickGraphsBarsPrivate::placeItemLabel()
-{
-    Q_Q(QQuickGraphsBars);
-    if (!itemLabel)
-        return;
-    const QVector3D screen = q->mapFrom3DScene(selectedBarPosition);
-    if (!std::isfinite(screen.z()) || screen.z() <= 0.0f)
-        return;
-    const int pointSize = int(LabelLayout::pointSizeOf(theme->labelFont()));
-    const float scale = float(650 - 10 * pointSize) * 0.01f / screen.z();
-    const qreal width = itemLabel->width();
-    const qreal height = itemLabel->height();
-    itemLabel->setScale(scale);
-    itemLabel->setPosition(
-            QPointF(screen.x() - width / 2.0, screen.y() - height / 2.0 - height * scale));
+    q_func()->updateItemLabel(selectedBarPosition);
 }
 
 // Picking
@@ -349,6 +322,18 @@ bool QQuickGraphsBarsPrivate::pickInstance(QPointF point, InstanceHit &hit) cons
     return found;
 }
 
+void QQuickGraphsBarsPrivate::selectTapped(QPoint coordinate, QBar3DSeries *series)
+{
+    Q_Q(QQuickGraphsBars);
+    q->setSelectedBar(coordinate, series, false);
+    // In a slicing mode the tapped bar's row or column opens in the slice
+    // view.
+    if (q->checkSliceEnabled() && selectedSeries == series) {
+        changes.graph |= QQuickGraphsItemChange::SliceToggle;
+        q->emitNeedRender();
+    }
+}
+
 bool QQuickGraphsBars::doPicking(QPointF point)
 {
     Q_D(QQuickGraphsBars);
@@ -377,7 +362,7 @@ bool QQuickGraphsBars::doPicking(QPointF point)
             for (auto it = d->seriesModels.cbegin(); it != d->seriesModels.cend(); ++it) {
                 for (const auto &bar : it->bars) {
                     if (bar.model == hit) {
-                        setSelectedBar(bar.coordinate, it.key(), false);
+                        d->selectTapped(bar.coordinate, it.key());
                         return true;
                     }
                 }
@@ -403,7 +388,7 @@ bool QQuickGraphsBars::doPicking(QPointF point)
         }
     }
     if (haveInstance) {
-        setSelectedBar(instanceHit.coordinate, instanceHit.series, false);
+        d->selectTapped(instanceHit.coordinate, instanceHit.series);
         return true;
     }
     // Nothing but the box or the floor, or nothing at all, under the tap.
