@@ -9,6 +9,7 @@
 #include <qquickgraphsbars_p.h>
 #include <qvalue3daxis.h>
 
+#include <QtQuick/qquickwindow.h>
 #include <QtQuick3D/private/qquick3dcustommaterial_p.h>
 #include <QtQuick3D/private/qquick3dmodel_p.h>
 #include <QtQuick3D/private/qquick3dshaderutils_p.h>
@@ -108,6 +109,8 @@ private slots:
     void barShowsSeriesColourAndEmptyCellTheFloor_data();
     void barShowsSeriesColourAndEmptyCellTheFloor();
     void bothHintsDrawABarAlike();
+    void graphMadeInCodeDrawsItsBars_data();
+    void graphMadeInCodeDrawsItsBars();
     void highlightColoursShowTheSelection_data();
     void highlightColoursShowTheSelection();
     void materialsAndTexturesAreReused_data();
@@ -530,6 +533,50 @@ void tst_BarsGraph::bothHintsDrawABarAlike()
     }
     QVERIFY2(PlotaraTest::colorsMatch(colours[0], colours[1], 6),
              PlotaraTest::colorName(colours[0]) + " / " + PlotaraTest::colorName(colours[1]));
+}
+
+void tst_BarsGraph::graphMadeInCodeDrawsItsBars_data()
+{
+    fourByFourLayoutMatchesItsArithmetic_data();
+}
+
+void tst_BarsGraph::graphMadeInCodeDrawsItsBars()
+{
+    QFETCH(Hint, hint);
+    // No QML anywhere: a plain window, the graph and its series made with
+    // new.
+    auto window = std::make_unique<QQuickWindow>();
+    window->resize(480, 360);
+    auto *graph = new QQuickGraphsBars(window->contentItem());
+    graph->setSize(QSizeF(480, 360));
+    graph->setMsaaSamples(0);
+    graph->setOptimizationHint(hint);
+    graph->setCameraPosition(0.0f, 60.0f, 120.0f);
+    graph->theme()->setColorScheme(QGraphsTheme::ColorScheme::Light);
+    graph->theme()->setLabelsVisible(false);
+    graph->theme()->setPlotAreaBackgroundColor(QColor(0x2040ff));
+    auto *series = new QBar3DSeries;
+    series->setBaseColor(QColor(0xff2020));
+    QBarDataArray data = grid(2, 2, 3.0f);
+    data[1][1] = QBarDataItem(0.0f);
+    series->dataProxy()->resetArray(data);
+    graph->addSeries(series);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(PlotaraTest::hasHardwareRenderer(window.get()));
+    m_graph = graph;
+    m_series = series;
+    m_d = BarsPrivate::get(graph);
+    QTRY_VERIFY(m_d->seriesModels.contains(series));
+    const auto drawn = [&] {
+        const QImage image = window->grabWindow();
+        return reddish(pixelAt(image, barTop(0, 0))) && bluish(pixelAt(image, barTop(1, 1)));
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(drawn(), 10000);
+    m_graph = nullptr;
+    m_series = nullptr;
+    m_d = nullptr;
+    delete graph;
 }
 
 void tst_BarsGraph::highlightColoursShowTheSelection_data()
