@@ -14,7 +14,6 @@
 #include <plotarachange_p.h>
 
 #include <QtCore/qdebug.h>
-#include <QtQml/qqmlcomponent.h>
 #include <QtQuick3D/private/qquick3dmodel_p.h>
 #include <QtQuick3D/private/qquick3dnode_p.h>
 
@@ -122,9 +121,6 @@ void QQuickGraphsBars::componentComplete()
         connect(d->cameraTarget, &QQuick3DNode::rotationChanged, this,
                 &QQuickGraphsBars::handleCameraRotationChanged);
     }
-    d->barsMaterial = d->component(QUrl(QStringLiteral("qrc:/materials/BarsMaterial")));
-    d->barsMaterialInstancing =
-            d->component(QUrl(QStringLiteral("qrc:/materials/BarsMaterialInstancing")));
     markDataDirty();
 }
 

@@ -11,7 +11,6 @@
 #include <qquickgraphstexturedata_p.h>
 
 #include <QtGui/qquaternion.h>
-#include <QtQml/qqmlcomponent.h>
 #include <QtQuick/qquickwindow.h>
 #include <QtQuick3D/private/qquick3dcustommaterial_p.h>
 #include <QtQuick3D/private/qquick3dmodel_p.h>
@@ -348,10 +347,10 @@ void QQuickGraphsBarsPrivate::updateItemMaterial(QQuick3DModel *model, bool useG
     const QString &name = instancing ? InstancingMaterialName : MaterialName;
     QQuick3DMaterial *material = firstMaterial(model);
     if (!material || material->objectName() != name) {
-        QQmlComponent *component = instancing ? barsMaterialInstancing : barsMaterial;
-        auto *created = component
-                ? qobject_cast<QQuick3DCustomMaterial *>(component->create())
-                : nullptr;
+        static const QUrl materialUrl(QStringLiteral("qrc:/materials/BarsMaterial"));
+        static const QUrl instancingUrl(QStringLiteral("qrc:/materials/BarsMaterialInstancing"));
+        QQuick3DCustomMaterial *created =
+                q_func()->createQmlCustomMaterial(instancing ? instancingUrl : materialUrl, nullptr);
         if (!created)
             return;
         QQmlListProperty<QQuick3DMaterial> materials = model->materials();

@@ -16,7 +16,6 @@
 #include <QtCore/qpointer.h>
 #include <QtGui/qvector3d.h>
 
-class QQmlComponent;
 class QQuick3DModel;
 class QQuick3DNode;
 class QQuick3DTexture;
@@ -271,8 +270,6 @@ public:
     QQuickGraphsTextureData *highlightTextureData = nullptr;
     QQuick3DTexture *multiHighlightTexture = nullptr;
     QQuickGraphsTextureData *multiHighlightTextureData = nullptr;
-    QQmlComponent *barsMaterial = nullptr;
-    QQmlComponent *barsMaterialInstancing = nullptr;
 
     QQuick3DNode *floorNode = nullptr;
     QQuick3DNode *floorRotation = nullptr;
