@@ -128,10 +128,11 @@ QQuick3DModel *QQuickGraphsBarsPrivate::createDataItem(QQuick3DNode *parent,
     return model;
 }
 
-QQuick3DTexture *QQuickGraphsBarsPrivate::createTexture(QQuickGraphsTextureData *&data)
+QQuick3DTexture *QQuickGraphsBarsPrivate::createTexture(QQuickGraphsTextureData *&data,
+                                                       QQuick3DNode *parent)
 {
     Q_Q(QQuickGraphsBars);
-    auto *texture = adopt(new QQuick3DTexture, q->rootNode());
+    auto *texture = adopt(new QQuick3DTexture, parent ? parent : q->rootNode());
     texture->setRotationUV(-90.0f);
     texture->setHorizontalTiling(QQuick3DTexture::ClampToEdge);
     texture->setVerticalTiling(QQuick3DTexture::ClampToEdge);
@@ -368,14 +369,15 @@ void QQuickGraphsBarsPrivate::updateItemMaterial(QQuick3DModel *model, bool useG
 void QQuickGraphsBarsPrivate::updateMaterialProperties(QQuick3DModel *model, bool isHighlight,
                                                        bool isMultiHighlight,
                                                        QQuick3DTexture *texture,
-                                                       const QColor &color, bool transparency)
+                                                       const QColor &color, bool transparency,
+                                                       QQuick3DTexture *highlight)
 {
     QQuick3DMaterial *material = firstMaterial(model);
     if (!material)
         return;
     material->setProperty("transparency", transparency);
     if (material->property("colorStyle").toInt() != 0) {
-        QQuick3DTexture *chosen = isHighlight ? highlightTexture
+        QQuick3DTexture *chosen = isHighlight ? (highlight ? highlight : highlightTexture)
                                               : (isMultiHighlight ? multiHighlightTexture : texture);
         if (auto *input = qobject_cast<QQuick3DShaderUtilsTextureInput *>(
                     material->property("custex").value<QObject *>())) {

@@ -199,12 +199,15 @@ public:
     void updateBarVisuality(QBar3DSeries *series, int visualIndex);
     void updateBarPositions(QBar3DSeries *series);
     void updateBarVisuals(QBar3DSeries *series);
-    QQuick3DTexture *createTexture(QQuickGraphsTextureData *&data);
+    // A gradient texture in the scene of parent (the graph's by default):
+    // Quick 3D draws a texture only in the scene it belongs to.
+    QQuick3DTexture *createTexture(QQuickGraphsTextureData *&data,
+                                   QQuick3DNode *parent = nullptr);
     void updateItemMaterial(QQuick3DModel *model, bool useGradient, bool rangeGradient,
                             bool instancing);
     void updateMaterialProperties(QQuick3DModel *model, bool isHighlight, bool isMultiHighlight,
                                   QQuick3DTexture *texture, const QColor &color,
-                                  bool transparency);
+                                  bool transparency, QQuick3DTexture *highlight = nullptr);
     void updateFloor();
     QColor barColor(const QBar3DSeries *series, int row) const;
 
@@ -238,6 +241,11 @@ public:
         BarInstancing *barsTable = nullptr;
         QQuick3DModel *selected = nullptr;
         BarInstancing *selectedTable = nullptr;
+        // The series' gradients, in the slice view's scene.
+        QQuick3DTexture *texture = nullptr;
+        QQuickGraphsTextureData *textureData = nullptr;
+        QQuick3DTexture *highlightTexture = nullptr;
+        QQuickGraphsTextureData *highlightTextureData = nullptr;
     };
     void createSliceModels(QBar3DSeries *series);
     void removeSliceModels(QBar3DSeries *series);

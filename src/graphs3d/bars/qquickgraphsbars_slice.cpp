@@ -9,6 +9,7 @@
 #include <qbar3dseries.h>
 #include <qgraphstheme.h>
 #include <labellayout_p.h>
+#include <qquickgraphstexturedata_p.h>
 
 #include <QtGui/qfontmetrics.h>
 #include <QtQuick3D/private/qquick3dmodel_p.h>
@@ -47,6 +48,8 @@ void QQuickGraphsBarsPrivate::createSliceModels(QBar3DSeries *series)
     }
     models.bars->setInstancing(models.barsTable);
     models.selected->setInstancing(models.selectedTable);
+    models.texture = createTexture(models.textureData, root);
+    models.highlightTexture = createTexture(models.highlightTextureData, root);
     sliceModels.insert(series, models);
 }
 
@@ -59,6 +62,8 @@ void QQuickGraphsBarsPrivate::removeSliceModels(QBar3DSeries *series)
     delete it->selected;
     delete it->barsTable;
     delete it->selectedTable;
+    delete it->texture;
+    delete it->highlightTexture;
     sliceModels.erase(it);
 }
 
@@ -143,21 +148,24 @@ void QQuickGraphsBarsPrivate::fillSlice()
             }
         }
         const bool rangeGradient = style == QGraphsTheme::ColorStyle::RangeGradient;
-        const SeriesModels &models = seriesModels.value(series);
+        if (useGradient) {
+            it->textureData->createGradient(series->baseGradient());
+            it->highlightTextureData->createGradient(series->singleHighlightGradient());
+        }
         const bool transparent = useGradient
-                ? models.textureTransparent
+                ? it->textureData->hasTransparency()
                 : (!bars.isEmpty() && bars.constFirst().color.alpha() < 255);
         it->bars->setVisible(visible && !bars.isEmpty());
         it->selected->setVisible(visible && !selected.isEmpty());
         if (!bars.isEmpty()) {
             updateItemMaterial(it->bars, useGradient, rangeGradient, true);
-            updateMaterialProperties(it->bars, false, false, models.texture, Qt::white,
+            updateMaterialProperties(it->bars, false, false, it->texture, Qt::white,
                                      transparent);
         }
         if (!selected.isEmpty()) {
             updateItemMaterial(it->selected, useGradient, rangeGradient, true);
-            updateMaterialProperties(it->selected, true, false, models.texture, Qt::white,
-                                     false);
+            updateMaterialProperties(it->selected, true, false, it->texture, Qt::white, false,
+                                     it->highlightTexture);
         }
         it->barsTable->setTransparency(transparent);
         it->barsTable->setDataArray(std::move(bars));
