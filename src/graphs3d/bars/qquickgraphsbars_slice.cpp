@@ -123,6 +123,8 @@ void QQuickGraphsBarsPrivate::fillSlice()
     Q_Q(QQuickGraphsBars);
     bool labelShown = false;
     for (QBar3DSeries *series : barSeries()) {
+        // The models are made as the open view first needs them.
+        createSliceModels(series);
         auto it = sliceModels.find(series);
         if (it == sliceModels.end())
             continue;
@@ -206,12 +208,9 @@ void QQuickGraphsBarsPrivate::updateSliceState()
 
 void QQuickGraphsBars::createSliceView()
 {
-    Q_D(QQuickGraphsBars);
     // The flat bars are seen in perspective.
     setSliceOrthoCamera(false);
     QQuickGraphsItem::createSliceView();
-    for (QBar3DSeries *series : d->barSeries())
-        d->createSliceModels(series);
 }
 
 void QQuickGraphsBars::updateSliceGraph()
@@ -229,7 +228,6 @@ void QQuickGraphsBars::updateSliceGraph()
             label->setVisible(false);
         return;
     }
-    createSliceView();
     d->fillSlice();
 }
 
