@@ -59,6 +59,11 @@ void edit(QQuickGraphsBars *graph, int round)
     proxy->setItem(round % 8, (round / 8) % 8, QBarDataItem(float(round % 5)));
     proxy->addRow(QBarDataRow(8, QBarDataItem(1.0f)), QStringLiteral("added"));
     proxy->removeRows(0, 1);
+    // Every other round selects to slice: the slice view opens on the
+    // selected row.
+    graph->setSelectionMode(round % 2 ? QGraphs3D::SelectionFlag::Slice
+                                            | QGraphs3D::SelectionFlag::ItemAndRow
+                                      : QGraphs3D::SelectionFlag::ItemAndRow);
     series->setSelectedBar(QPoint(round % 7, round % 8));
     series->setColorStyle(round % 2 ? QGraphsTheme::ColorStyle::RangeGradient
                                     : QGraphsTheme::ColorStyle::Uniform);
@@ -158,6 +163,11 @@ void tst_Soak3DBars::roundsLeaveTheHeapWhereTheFirstLeftIt()
             Soak::renderFrame(window);
             break;
         }
+        // Under the threaded render loop, a graph deleted while its slice
+        // view shows crashes the render thread (in the slice view of the
+        // graph core or in Quick 3D): each round closes it first.
+        graph->clearSelection();
+        Soak::renderFrame(window);
         delete graph;
         Soak::settle();
         run.passed(round, rounds);
