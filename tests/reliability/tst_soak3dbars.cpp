@@ -163,11 +163,6 @@ void tst_Soak3DBars::roundsLeaveTheHeapWhereTheFirstLeftIt()
             Soak::renderFrame(window);
             break;
         }
-        // Under the threaded render loop, a graph deleted while its slice
-        // view shows crashes the render thread (in the slice view of the
-        // graph core or in Quick 3D): each round closes it first.
-        graph->clearSelection();
-        Soak::renderFrame(window);
         delete graph;
         Soak::settle();
         run.passed(round, rounds);

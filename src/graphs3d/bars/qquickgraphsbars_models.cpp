@@ -11,7 +11,6 @@
 #include <qquickgraphstexturedata_p.h>
 
 #include <QtGui/qquaternion.h>
-#include <QtQuick/qquickwindow.h>
 #include <QtQuick3D/private/qquick3dcustommaterial_p.h>
 #include <QtQuick3D/private/qquick3dmodel_p.h>
 #include <QtQuick3D/private/qquick3dnode_p.h>
@@ -538,11 +537,6 @@ void QQuickGraphsBars::updateGraph()
                                float(d->layout.seriesMargin.width()));
         if (QValue3DAxis *axis = d->valueAxis())
             d->layout.zeroPosition = axis->positionAt(d->layout.actualFloorLevel);
-        // Models of their own each hold graphics resources of the colours
-        // they had: the window lets go of those it no longer needs before
-        // they are coloured anew.
-        if (!d->instanced() && window())
-            window()->releaseResources();
         int visualIndex = 0;
         for (QBar3DSeries *s : series) {
             if (s->isVisible()) {
