@@ -529,7 +529,15 @@ void QQuickGraphsScatter::setSelectionMode(QGraphs3D::SelectionFlags mode)
                  "supported.");
         return;
     }
+    Q_D(QQuickGraphsScatter);
     QQuickGraphsItem::setSelectionMode(mode);
-    if (mode == QGraphs3D::SelectionFlag::None)
+    // Items drawn one model each are picked by the scene only while a tap
+    // may select them.
+    const bool pickable = mode != QGraphs3D::SelectionFlag::None;
+    for (ScatterModel *model : std::as_const(d->scatterModels)) {
+        for (QQuick3DModel *item : std::as_const(model->dataItems))
+            item->setPickable(pickable);
+    }
+    if (!pickable)
         clearSelection();
 }

@@ -44,8 +44,8 @@ public:
 
     QScatter3DSeries *selectedSeries() const;
     // Selects item index of series, or nothing for (-1, null). A series
-    // the graph does not show selects nothing, an index outside the
-    // series' items selects no item.
+    // the graph does not show, or an index outside the series' items,
+    // selects nothing.
     void setSelectedItem(qsizetype index, QScatter3DSeries *series);
 
     void setSelectionMode(QGraphs3D::SelectionFlags mode) override;

@@ -399,6 +399,20 @@ void QQuickGraphsScatterPrivate::useMaterial(QQuick3DModel *model, QQuick3DCusto
         materials.append(&materials, material);
 }
 
+namespace {
+
+void setGradientTexture(QQuick3DCustomMaterial *material, QQuick3DTexture *texture)
+{
+    if (!material)
+        return;
+    auto *input = qobject_cast<QQuick3DShaderUtilsTextureInput *>(
+            material->property("custex").value<QObject *>());
+    if (input && input->texture() != texture)
+        input->setTexture(texture);
+}
+
+} // namespace
+
 void QQuickGraphsScatterPrivate::setMaterialColor(QQuick3DCustomMaterial *material,
                                                   QQuick3DTexture *texture, const QColor &color,
                                                   bool transparency)
@@ -407,11 +421,10 @@ void QQuickGraphsScatterPrivate::setMaterialColor(QQuick3DCustomMaterial *materi
         return;
     material->setProperty("transparency", transparency);
     if (material->property("colorStyle").toInt() != 0) {
-        auto *input = qobject_cast<QQuick3DShaderUtilsTextureInput *>(
-                material->property("custex").value<QObject *>());
-        if (input)
-            input->setTexture(texture);
+        setGradientTexture(material, texture);
     } else {
+        // A uniform colour reads no texture, and holds none that may go.
+        setGradientTexture(material, nullptr);
         material->setProperty("uColor", color);
     }
 }
@@ -430,6 +443,12 @@ void QQuickGraphsScatterPrivate::updateGradientTextures(ScatterModel &model, boo
         texture->setTextureData(data);
     };
     if (!useGradient) {
+        // No material may point at a texture that goes: the scene would
+        // read it after it is deleted.
+        for (QQuick3DCustomMaterial *material : { model.itemMaterial, model.selectedMaterial,
+                                                  model.instancingMaterial,
+                                                  model.indicatorMaterial })
+            setGradientTexture(material, nullptr);
         delete model.seriesTexture;
         delete model.highlightTexture;
         model.seriesTexture = model.highlightTexture = nullptr;

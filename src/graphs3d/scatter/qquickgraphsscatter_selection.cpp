@@ -72,10 +72,10 @@ QScatter3DSeries *QQuickGraphsScatter::selectedSeries() const
 void QQuickGraphsScatter::setSelectedItem(qsizetype index, QScatter3DSeries *series)
 {
     Q_D(QQuickGraphsScatter);
-    if (!series || !d->modelOf(series)) {
+    // No item of a series is no selection: the series is not selected
+    // either.
+    if (!series || !d->modelOf(series) || index < 0 || index >= series->dataArray().size()) {
         series = nullptr;
-        index = -1;
-    } else if (index < 0 || index >= series->dataArray().size()) {
         index = -1;
     }
     const bool seriesChanged = series != d->selectedSeries;
