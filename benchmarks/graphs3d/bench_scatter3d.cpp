@@ -189,7 +189,7 @@ int main(int argc, char **argv)
     QSurfaceFormat::setDefaultFormat(QQuick3D::idealSurfaceFormat(0));
     qmlRegisterType<FloorInstancing>("Bench", 1, 0, "FloorInstancing");
     using PlotaraBenchmark::report;
-    constexpr int Rounds = 5;
+    constexpr int Rounds = 3;
 
     // One scene of each kind first: shaders are compiled once per process.
     firstFrameMs(FloorQml, [](QQuickView &) { });

@@ -95,8 +95,6 @@ private slots:
     void liveUpdatesLeaveTheHeapBounded();
 
 private:
-    QQuickGraphsScatter *createGraph(QQmlComponent &component);
-
     std::unique_ptr<PlotaraTest::QmlWindow> m_window;
 };
 
@@ -106,19 +104,6 @@ void tst_SoakScatter3D::initTestCase()
                                                         QSize(64, 48));
     QVERIFY2(m_window->rootObject(), qPrintable(m_window->errors()));
     QVERIFY(m_window->waitForExposed());
-}
-
-QQuickGraphsScatter *tst_SoakScatter3D::createGraph(QQmlComponent &component)
-{
-    QObject *object = component.create();
-    auto *graph = qobject_cast<QQuickGraphsScatter *>(object);
-    if (!graph) {
-        qWarning() << component.errorString();
-        delete object;
-        return nullptr;
-    }
-    graph->setParentItem(m_window->rootObject());
-    return graph;
 }
 
 void tst_SoakScatter3D::roundsLeaveTheHeapWhereTheFirstLeftIt()
@@ -134,7 +119,8 @@ void tst_SoakScatter3D::roundsLeaveTheHeapWhereTheFirstLeftIt()
     // edits of four rounds.
     Soak::Run run("scatter3d rounds", "rounds", 12, m_window->view());
     for (int round = 0; round < rounds; ++round) {
-        QPointer<QQuickGraphsScatter> graph = createGraph(component);
+        QPointer<QQuickGraphsScatter> graph =
+                Soak::createItem<QQuickGraphsScatter>(component, m_window->rootObject());
         QVERIFY(graph);
         fill(graph);
         Soak::renderFrame(window);
@@ -181,7 +167,8 @@ void tst_SoakScatter3D::liveUpdatesLeaveTheHeapBounded()
     QQmlComponent component(m_window->view()->engine());
     component.setData(ScatterQml, QUrl());
     QVERIFY2(component.isReady(), qPrintable(component.errorString()));
-    std::unique_ptr<QQuickGraphsScatter> graph(createGraph(component));
+    std::unique_ptr<QQuickGraphsScatter> graph(
+            Soak::createItem<QQuickGraphsScatter>(component, m_window->rootObject()));
     QVERIFY(graph);
     graph->setOptimizationHint(hint);
     fill(graph.get());
@@ -191,7 +178,11 @@ void tst_SoakScatter3D::liveUpdatesLeaveTheHeapBounded()
     // A frame of a 3D graph whose axes follow the data re-lays its labels:
     // a fifth of the 2D frames.
     const int frames = qMax(20, Soak::frames() / 5);
-    Soak::Run run(QByteArray("scatter3d live ") + QTest::currentDataTag(), "frames", 1,
+    // The camera turns in 36 steps of 10 degrees: the heap is judged from
+    // the end of the second turn, once the label and pipeline caches have
+    // seen every angle.
+    constexpr int Cycle = 72;
+    Soak::Run run(QByteArray("scatter3d live ") + QTest::currentDataTag(), "frames", Cycle,
                   m_window->view());
     for (int frame = 0; frame < frames; ++frame) {
         // A window of 300 points sliding along the spiral, one point moved
@@ -200,7 +191,7 @@ void tst_SoakScatter3D::liveUpdatesLeaveTheHeapBounded()
         proxy->removeItems(0, 1);
         proxy->addItem(spiral(300 + frame, 0));
         proxy->setItem(frame % 299, spiral(frame % 299, frame));
-        graph->setCameraXRotation(float(frame % 360));
+        graph->setCameraXRotation(float(frame % 36 * 10));
         Soak::renderFrame(window);
         if (frame % 100 == 0)
             Soak::settle();

@@ -463,7 +463,6 @@ void QQuickGraphsScatterPrivate::updateGradientTextures(ScatterModel &model, boo
 
 void QQuickGraphsScatterPrivate::updateItemVisuals(ScatterModel &model)
 {
-    Q_Q(QQuickGraphsScatter);
     QScatter3DSeries *series = model.series;
     const QGraphsTheme::ColorStyle style = series->colorStyle();
     const bool useGradient = style != QGraphsTheme::ColorStyle::Uniform;
@@ -544,7 +543,8 @@ void QQuickGraphsScatterPrivate::updateItemVisuals(ScatterModel &model)
     setMaterialColor(highlight, model.highlightTexture, series->singleHighlightColor(), false);
     if (rangeGradient && selectedItem < instancing->customData().size()) {
         cachedGradientPosition = instancing->customData().at(selectedItem);
-        highlight->setProperty("gradientPos", cachedGradientPosition);
+        if (highlight)
+            highlight->setProperty("gradientPos", cachedGradientPosition);
     }
     useMaterial(indicator, highlight);
     const DataItemHolder &holder = holders.at(selectedItem);
@@ -557,7 +557,6 @@ void QQuickGraphsScatterPrivate::updateItemVisuals(ScatterModel &model)
     model.hiddenHolder = selectedItem;
     instancing->markDataDirty();
     showItemLabel(holder.position);
-    Q_UNUSED(q);
 }
 
 // The update
