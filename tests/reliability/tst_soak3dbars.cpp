@@ -183,11 +183,15 @@ void tst_Soak3DBars::liveUpdatesLeaveTheHeapBounded()
     fill(graph.get());
     QBar3DSeries *series = graph->barSeriesList().constFirst();
     const int frames = Soak::frames();
-    Soak::Run run("bars3d " + hint + " live", "frames", 1, m_window->view());
+    // The camera turns in 36 steps of 10 degrees and the edits go through
+    // the 8 rows: after 72 frames every state has been drawn once, and
+    // what the frames allocate from then on is what they hold.
+    constexpr int Cycle = 72;
+    Soak::Run run("bars3d " + hint + " live", "frames", Cycle, m_window->view());
     for (int frame = 0; frame < frames; ++frame) {
         series->dataProxy()->setRow(frame % 8, wave(1, 8, frame).constFirst());
         series->setSelectedBar(QPoint(frame % 8, 0));
-        graph->setCameraXRotation(float(frame % 360));
+        graph->setCameraXRotation(float(frame % 36 * 10));
         Soak::renderFrame(window);
         if (frame % 100 == 0)
             Soak::settle();
