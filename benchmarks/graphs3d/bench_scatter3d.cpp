@@ -175,6 +175,13 @@ double orbitMs(QQuickView &view, Step &&step)
     return times.at(times.size() / 2);
 }
 
+// A line on stderr as each stage ends: a run on a loaded machine takes
+// many minutes.
+void progress(const char *stage)
+{
+    std::fprintf(stderr, "done: %s\n", stage);
+}
+
 double median(QList<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -205,6 +212,7 @@ int main(int argc, char **argv)
                                                [](QQuickView &view) { fill(view, CloudSize); }));
         legacyFirst.append(firstFrameMs(scatterQml("Legacy", "None"),
                                         [](QQuickView &view) { fill(view, 10000); }));
+        progress("a round of first frames");
     }
 
     std::unique_ptr<QQuickView> floor = makeView(FloorQml);
@@ -214,6 +222,7 @@ int main(int argc, char **argv)
         orbitNode->setProperty("eulerRotation", QVector3D(-20.0f, -30.0f + 3.0f * (i + 1), 0.0f));
     });
     floor.reset();
+    progress("floor orbit");
 
     const auto scatterOrbit = [](QQuickView &view) {
         auto *graph = static_cast<QQuickGraphsScatter *>(view.rootObject());
@@ -237,12 +246,14 @@ int main(int argc, char **argv)
         frame(*scatter);
     });
     scatter.reset();
+    progress("instanced orbit and setItem");
 
     std::unique_ptr<QQuickView> shadowed = makeView(scatterQml("Default", "Medium"));
     fill(*shadowed, CloudSize);
     PlotaraBenchmark::showExposed(*shadowed);
     const double shadowOrbit = scatterOrbit(*shadowed);
     shadowed.reset();
+    progress("shadowed orbit");
 
     std::unique_ptr<QQuickView> legacy = makeView(scatterQml("Legacy", "None"));
     fill(*legacy, 10000);

@@ -22,7 +22,7 @@ Rectangle {
         height: parent.height
         cameraXRotation: 30
         cameraYRotation: 25
-        cameraZoomLevel: 85
+        cameraZoomLevel: 70
         shadowQuality: Graphs3D.ShadowQuality.None
         theme: GraphsTheme {
             colorScheme: GraphsTheme.ColorScheme.Dark
@@ -30,9 +30,12 @@ Rectangle {
             labelFont.pointSize: 30
             gridVisible: true
         }
-        axisX: Value3DAxis { title: "X"; titleVisible: true; segmentCount: 4 }
-        axisY: Value3DAxis { title: "Height"; titleVisible: true }
-        axisZ: Value3DAxis { title: "Z"; titleVisible: true; segmentCount: 4 }
+        axisX: Value3DAxis { min: -12; max: 12; segmentCount: 4; labelFormat: "%.0f"
+                             title: "X"; titleVisible: true }
+        axisY: Value3DAxis { min: -3; max: 3; segmentCount: 3; labelFormat: "%.0f"
+                             title: "Height"; titleVisible: true }
+        axisZ: Value3DAxis { min: -12; max: 12; segmentCount: 4; labelFormat: "%.0f"
+                             title: "Z"; titleVisible: true }
 
         Scatter3DSeries {
             id: galaxy
@@ -57,7 +60,7 @@ Rectangle {
         optimizationHint: Graphs3D.OptimizationHint.Legacy
         cameraXRotation: -35
         cameraYRotation: 20
-        cameraZoomLevel: 80
+        cameraZoomLevel: 65
         theme: GraphsTheme {
             colorScheme: GraphsTheme.ColorScheme.Light
             theme: GraphsTheme.Theme.PlotaraGreen
