@@ -2,8 +2,8 @@ import QtQuick
 import Plotara
 import PlotaraGallery
 
-// The 3D scatter graph. Left: 100,000 points in one instanced model, coloured
-// by a range gradient along their height. Right: series to pick from (tap a
+// The 3D scatter graph. Left: 100,000 round camera-facing points in one
+// instanced model, coloured by a range gradient along their height. Right: series to pick from (tap a
 // point to select it and show its label), spheres drawn one model each and
 // camera-facing points. Drag to rotate, wheel to zoom.
 Rectangle {
@@ -39,7 +39,8 @@ Rectangle {
 
         Scatter3DSeries {
             id: galaxy
-            itemSize: 0.03
+            itemSize: 0.04
+            mesh: Abstract3DSeries.Mesh.Point
             colorStyle: GraphsTheme.ColorStyle.RangeGradient
             baseGradient: Gradient {
                 GradientStop { position: 0.0; color: "#2030c0" }
