@@ -242,12 +242,16 @@ void QQuickGraphsScatter::addSeries(QScatter3DSeries *series)
     // Deleted while shown: its scene parts go with it.
     connect(series, &QObject::destroyed, this, [this, series] {
         Q_D(QQuickGraphsScatter);
-        if (ScatterModel *model = d->modelOf(series)) {
-            if (d->selectedSeries == nullptr && d->selectedItem >= 0)
-                setSelectedItem(-1, nullptr);
-            d->dropModel(model);
-            adjustAxisRanges();
-        }
+        ScatterModel *model = d->modelOf(series);
+        if (!model)
+            return;
+        // Out of the list first: the series is no scatter series any more,
+        // and clearing its selection must not reach it.
+        d->scatterModels.removeAll(model);
+        if (d->selectedSeries == nullptr && d->selectedItem >= 0)
+            setSelectedItem(-1, nullptr);
+        d->dropModel(model);
+        adjustAxisRanges();
     });
     // A new series changes the automatic point size of all.
     d->markAllPositionsDirty();

@@ -78,7 +78,9 @@ void QQuickGraphsScatter::setSelectedItem(qsizetype index, QScatter3DSeries *ser
         series = nullptr;
         index = -1;
     }
-    const bool seriesChanged = series != d->selectedSeries;
+    // A selection without its series: the selected series was deleted.
+    const bool seriesChanged =
+            series != d->selectedSeries || (!d->selectedSeries && d->selectedItem >= 0);
     if (index != d->selectedItem || seriesChanged) {
         d->selectedItem = index;
         d->selectedSeries = series;

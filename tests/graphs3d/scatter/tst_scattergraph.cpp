@@ -149,6 +149,7 @@ private slots:
     void clickSelectsThePointUnderIt();
     void removingItemsMovesTheSelection_data();
     void removingItemsMovesTheSelection();
+    void deletingTheSelectedSeriesClearsTheSelection();
     void setItemMovesThePointAtTheNextFrame_data();
     void setItemMovesThePointAtTheNextFrame();
     void cameraTurnRebuildsOnlyCameraFacingTables();
@@ -488,6 +489,31 @@ void tst_ScatterGraph::removingItemsMovesTheSelection()
         QCOMPARE(shown.itemLabel()->property("labelText").toString(),
                  QStringLiteral("%1, %1, %1").arg(position.x(), 0, 'f', 2));
     }
+}
+
+void tst_ScatterGraph::deletingTheSelectedSeriesClearsTheSelection()
+{
+    QQuickGraphsScatter graph;
+    auto *kept = seriesWith(items({ { 1, 1, 1 }, { 2, 2, 2 } }), Qt::red);
+    auto *deleted = seriesWith(items({ { 3, 3, 3 }, { 4, 4, 4 } }), Qt::blue);
+    graph.addSeries(kept);
+    graph.addSeries(deleted);
+    deleted->setSelectedItem(1);
+    QCOMPARE(graph.selectedSeries(), deleted);
+    QSignalSpy seriesSpy(&graph, &QQuickGraphsScatter::selectedSeriesChanged);
+
+    delete deleted;
+    QCOMPARE(graph.selectedSeries(), nullptr);
+    QCOMPARE(seriesSpy.count(), 1);
+    QCOMPARE(seriesSpy.at(0).at(0).value<QScatter3DSeries *>(), nullptr);
+    QCOMPARE(kept->selectedItem(), -1);
+    QCOMPARE(graph.scatterSeriesList(), QList<QScatter3DSeries *>{ kept });
+    // The ranges fit what is left.
+    QCOMPARE(graph.axisX()->max(), 2.0f);
+    // The graph goes on selecting in the series it kept.
+    kept->setSelectedItem(0);
+    QCOMPARE(graph.selectedSeries(), kept);
+    QCOMPARE(kept->selectedItem(), 0);
 }
 
 void tst_ScatterGraph::setItemMovesThePointAtTheNextFrame_data()
