@@ -82,9 +82,7 @@ void QQuickGraphsScatterPrivate::revalidateSelection()
 QQuickGraphsScatter::QQuickGraphsScatter(QQuickItem *parent)
     : QQuickGraphsItem(*new QQuickGraphsScatterPrivate, parent)
 {
-    connect(this, &QQuickGraphsItem::axisXChanged, this, &QQuickGraphsScatter::handleAxisXChanged);
-    connect(this, &QQuickGraphsItem::axisYChanged, this, &QQuickGraphsScatter::handleAxisYChanged);
-    connect(this, &QQuickGraphsItem::axisZChanged, this, &QQuickGraphsScatter::handleAxisZChanged);
+    setGraphType(GraphType::Scatter);
     // Points may be seen from below the box.
     setMinCameraYRotation(-90.0f);
     setAcceptedMouseButtons(Qt::AllButtons);
@@ -281,6 +279,14 @@ void QQuickGraphsScatter::removeSeries(QScatter3DSeries *series)
     series->setParent(this);
     if (wasVisible)
         adjustAxisRanges();
+}
+
+void QQuickGraphsScatter::handleAxisRangeChangedBySender(QObject *sender)
+{
+    Q_D(QQuickGraphsScatter);
+    QQuickGraphsItem::handleAxisRangeChangedBySender(sender);
+    d->markAllPositionsDirty();
+    d->revalidateSelection();
 }
 
 void QQuickGraphsScatter::handleSeriesVisibilityChangedBySender(QObject *sender)
@@ -520,10 +526,6 @@ void QQuickGraphsScatter::synchData()
 
     d->updatePointScaleSize();
     QQuickGraphsItem::synchData();
-
-    // The label follows its item through every camera move.
-    if (d->itemLabelShown)
-        d->showItemLabel(d->itemLabelPosition);
 }
 
 void QQuickGraphsScatter::setSelectionMode(QGraphs3D::SelectionFlags mode)

@@ -60,9 +60,10 @@ public Q_SLOTS:
     void handleSeriesMeshChanged();
     void handleMeshSmoothChanged(bool enable);
     void cameraRotationChanged();
-    void handleAxisXChanged(QAbstract3DAxis *axis);
-    void handleAxisYChanged(QAbstract3DAxis *axis);
-    void handleAxisZChanged(QAbstract3DAxis *axis);
+    // The core calls these for every new axis of a slot.
+    void handleAxisXChanged(QAbstract3DAxis *axis) override;
+    void handleAxisYChanged(QAbstract3DAxis *axis) override;
+    void handleAxisZChanged(QAbstract3DAxis *axis) override;
 
 Q_SIGNALS:
     void axisXChanged(QValue3DAxis *axis);
@@ -83,6 +84,7 @@ protected:
                                                        bool autoAdjust) override;
     void handleOptimizationHintChange(QGraphs3D::OptimizationHint hint) override;
     void handleSeriesVisibilityChangedBySender(QObject *sender) override;
+    void handleAxisRangeChangedBySender(QObject *sender) override;
 
 private:
     Q_DECLARE_PRIVATE_D(graphsD, QQuickGraphsScatter)

@@ -25,18 +25,12 @@
 
 using Change = QQuickGraphsItemChange;
 using Mesh = QAbstract3DSeries::Mesh;
+using GraphsScene::adopt;
 
 namespace {
 
 const QString ItemMaterialName = QStringLiteral("ScatterMaterial");
 const QString InstancingMaterialName = QStringLiteral("ScatterMaterialInstancing");
-
-template <typename Node> Node *adopt(Node *node, QQuick3DObject *parent)
-{
-    node->setParent(parent);
-    node->setParentItem(parent);
-    return node;
-}
 
 int colorStyleIndex(QGraphsTheme::ColorStyle style)
 {

@@ -198,9 +198,6 @@ public:
     qsizetype selectedItem = -1;
     QPointer<QScatter3DSeries> selectedSeries;
     float cachedGradientPosition = 0.0f;
-    // Where the item label is shown, in the scene.
-    QVector3D itemLabelPosition;
-    bool itemLabelShown = false;
 
     QQmlComponent *itemMaterialComponent = nullptr;
     QQmlComponent *instancingMaterialComponent = nullptr;

@@ -205,32 +205,18 @@ bool QQuickGraphsScatterPrivate::pickInstance(QPointF point, QScatter3DSeries *&
 void QQuickGraphsScatterPrivate::showItemLabel(const QVector3D &position)
 {
     Q_Q(QQuickGraphsScatter);
-    itemLabelPosition = position;
-    itemLabelShown = true;
-    if (!itemLabel)
-        return;
     QScatter3DSeries *series = selectedSeries;
-    const bool visible = series && series->isItemLabelVisible() && theme->labelsVisible();
-    if (series && itemLabel->property("labelText").toString() != series->itemLabel())
-        itemLabel->setProperty("labelText", series->itemLabel());
-    const QVector3D screen = q->mapFrom3DScene(position);
-    if (!visible || screen.z() <= 0.0f) {
-        itemLabel->setVisible(false);
+    if (!itemLabel || !series)
         return;
-    }
-    const int pointSize = theme->labelFont().pointSize();
-    const float scale = (650.0f - 10.0f * float(pointSize)) * 0.01f / screen.z();
-    const qreal width = itemLabel->width();
-    const qreal height = itemLabel->height();
-    itemLabel->setScale(scale);
-    itemLabel->setPosition(
-            QPointF(screen.x() - width / 2.0, screen.y() - height / 2.0 - height * scale));
-    itemLabel->setVisible(true);
+    if (itemLabel->property("labelText").toString() != series->itemLabel())
+        itemLabel->setProperty("labelText", series->itemLabel());
+    itemLabel->setVisible(series->isItemLabelVisible() && theme->labelsVisible());
+    // The core keeps the label over this place as the camera moves.
+    q->updateItemLabel(position);
 }
 
 void QQuickGraphsScatterPrivate::hideItemLabel()
 {
-    itemLabelShown = false;
     if (itemLabel)
         itemLabel->setVisible(false);
 }

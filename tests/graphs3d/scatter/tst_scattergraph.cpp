@@ -1,5 +1,6 @@
 #include <plotaratest.h>
 
+#include <qcustom3ditem.h>
 #include <qquickgraphsscatter.h>
 #include <qquickgraphsscatter_p.h>
 #include <qlogvalue3daxisformatter.h>
@@ -147,6 +148,8 @@ private slots:
     void pointsOutsideTheRangesAreHidden();
     void clickSelectsThePointUnderIt_data();
     void clickSelectsThePointUnderIt();
+    void clickOnACustomItemSelectsNoPoint_data();
+    void clickOnACustomItemSelectsNoPoint();
     void removingItemsMovesTheSelection_data();
     void removingItemsMovesTheSelection();
     void deletingTheSelectedSeriesClearsTheSelection();
@@ -442,6 +445,42 @@ void tst_ScatterGraph::clickSelectsThePointUnderIt()
     QCOMPARE(shown.graph->selectedSeries(), nullptr);
     QCOMPARE(second->selectedItem(), -1);
     QVERIFY(!shown.itemLabel()->isVisible());
+}
+
+void tst_ScatterGraph::clickOnACustomItemSelectsNoPoint_data()
+{
+    pointsShowTheirSeriesColourAtTheirCentres_data();
+}
+
+void tst_ScatterGraph::clickOnACustomItemSelectsNoPoint()
+{
+    QFETCH(Hint, hint);
+    ShownScatter shown;
+    QVERIFY(shown.show(hint));
+    const QVector3D point(5, 5, 5);
+    auto *series = seriesWith(items({ point }), QColor(255, 0, 0));
+    shown.graph->addSeries(series);
+    // A flat box between the camera and the point.
+    auto *item = new QCustom3DItem(QStringLiteral(":/defaultMeshes/barMeshFull"),
+                                   QVector3D(5.0f, 5.7f, 2.0f), QVector3D(0.5f, 0.5f, 0.05f),
+                                   QQuaternion(), QImage());
+    shown.graph->addCustomItem(item);
+    QVERIFY(shown.window->waitForFrames(2));
+
+    PlotaraTest::mouseClick(shown.graph, shown.screenPosition(point));
+    QVERIFY(shown.window->waitForFrames(2));
+    QCOMPARE(shown.graph->selectedCustomItem(), item);
+    QCOMPARE(shown.graph->selectedSeries(), nullptr);
+    QCOMPARE(series->selectedItem(), -1);
+    QVERIFY(!shown.itemLabel()->isVisible());
+
+    // Without it, the same click selects the point.
+    shown.graph->removeCustomItems();
+    QVERIFY(shown.window->waitForFrames(2));
+    PlotaraTest::mouseClick(shown.graph, shown.screenPosition(point));
+    QVERIFY(shown.window->waitForFrames(2));
+    QCOMPARE(shown.graph->selectedSeries(), series);
+    QCOMPARE(series->selectedItem(), 0);
 }
 
 void tst_ScatterGraph::removingItemsMovesTheSelection_data()
