@@ -57,9 +57,11 @@ void QQuickGraphsScatterPrivate::dropModel(ScatterModel *model)
 
 void QQuickGraphsScatterPrivate::markSeriesDataDirty(ScatterModel *model)
 {
+    // Queued with the core: the next update places only the queued series.
     if (model)
-        model->positionsDirty = true;
-    raise(QQuickGraphsItemChange::Data);
+        q_func()->markSeriesDataChanged(model->series);
+    else
+        raise(QQuickGraphsItemChange::Data);
 }
 
 void QQuickGraphsScatterPrivate::markAllPositionsDirty()

@@ -575,12 +575,9 @@ void QQuickGraphsScatter::updateGraph()
     }
     // Data changed for reasons other than the edits of a series, the box
     // or the camera: every item is placed anew.
-    if (data && !d->allPositionsDirty && !d->cameraTurned) {
-        bool anySeries = false;
-        for (const ScatterModel *model : std::as_const(d->scatterModels))
-            anySeries = anySeries || model->positionsDirty;
-        d->allPositionsDirty = !anySeries;
-    }
+    const QList<QAbstract3DSeries *> changed = changedSeriesList();
+    if (data && !d->allPositionsDirty && !d->cameraTurned)
+        d->allPositionsDirty = changed.isEmpty();
     for (int i = 0; i < 3; ++i)
         d->layout.axes[i] = ScatterAxisMapping::of(d->axes[i]);
 
@@ -593,14 +590,12 @@ void QQuickGraphsScatter::updateGraph()
         if (!series->isVisible())
             continue;
         const qsizetype count = series->dataArray().size();
-        const bool place = d->allPositionsDirty || model->positionsDirty || model->mesh != mesh
+        const bool place = d->allPositionsDirty || changed.contains(series) || model->mesh != mesh
                 || model->appliedScale != d->itemScale(series)
                 || (d->cameraTurned && series->mesh() == QAbstract3DSeries::Mesh::Point)
                 || (model->instancing && model->instancing->dataArray().size() != count);
-        if (place) {
+        if (place)
             d->updateItemPositions(*model);
-            model->positionsDirty = false;
-        }
         if (visuals || place || (model->instancing && model->instancing->isDirty()))
             d->updateItemVisuals(*model);
         if (d->selectedSeries == series && d->selectedItem >= 0 && d->selectedItem < count)

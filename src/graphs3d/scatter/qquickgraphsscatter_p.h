@@ -117,9 +117,6 @@ struct ScatterModel
     // How often the positions were placed: a turn of the camera must not
     // place items that do not face it.
     int positionPasses = 0;
-    // The items must be placed anew: their data changed, or they were
-    // hidden with their series while the box changed.
-    bool positionsDirty = true;
 };
 
 class Q_PLOTARA_PRIVATE_EXPORT QQuickGraphsScatterPrivate : public QQuickGraphsItemPrivate
@@ -144,7 +141,8 @@ public:
     void raiseScatter(QQuickGraphsScatterChanges change);
     // Fits the automatic axis ranges when data changed since the last fit.
     void fitAxisRangesIfNeeded();
-    // The data of one series changed: only its items are placed anew.
+    // The data of one series changed: only its items are placed anew (the
+    // series is queued with the core's changed series).
     void markSeriesDataDirty(ScatterModel *model);
     // The box, the axes or the way of drawing changed: every item is.
     void markAllPositionsDirty();
