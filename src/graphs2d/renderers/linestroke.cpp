@@ -2,6 +2,7 @@
 
 #include <QtCore/qmath.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -87,45 +88,66 @@ qsizetype LineStroke::vertexCount(const std::vector<PathPoint> &path, LineStyle 
     return 6 * segments + 3 * (segments - 1) + capVertices(style);
 }
 
-qsizetype LineStroke::write(const std::vector<PathPoint> &path, LineStyle style,
-                            QSGGeometry::Point2D *out)
+void LineStroke::forEachPrimitive(const std::vector<PathPoint> &path, LineStyle style,
+                                  const std::function<void(const QSGGeometry::Point2D *, int)> &primitive)
 {
-    QSGGeometry::Point2D *const begin = out;
     const float h = style.halfWidth;
     const bool square = style.cap == Qt::SquareCap;
     qsizetype total = 0;
     forEachSegment(path, [&total](Vec, Vec, Vec) { ++total; });
 
+    // Round caps are written as their triangles, one at a time.
+    QSGGeometry::Point2D cap[3 * 64];
+    const auto roundCap = [&](Vec centre, Vec direction) {
+        QSGGeometry::Point2D *out = cap;
+        writeRoundCap(out, centre, direction, h);
+        for (const QSGGeometry::Point2D *t = cap; t != out; t += 3)
+            primitive(t, 3);
+    };
     qsizetype index = 0;
     Vec previousNormal{ 0, 0 };
     Vec lastEnd{ 0, 0 };
     Vec lastDirection{ 0, 0 };
+    QSGGeometry::Point2D corners[6];
     forEachSegment(path, [&](Vec from, Vec to, Vec d) {
         const Vec n{ -d.y * h, d.x * h };
+        QSGGeometry::Point2D *out = corners;
         if (index > 0) {
             // Bevel the outer side of the turn from the previous segment.
             const float side = dot(d, previousNormal) > 0 ? -1.0f : 1.0f;
             put(out, from);
             put(out, from + previousNormal * side);
             put(out, from + n * side);
+            primitive(corners, 3);
         } else if (style.cap == Qt::RoundCap) {
-            writeRoundCap(out, from, d * -1, h);
+            roundCap(from, d * -1);
         }
         const Vec a = index == 0 && square ? from - d * h : from;
         const Vec b = index == total - 1 && square ? to + d * h : to;
+        out = corners;
         put(out, a + n);
         put(out, a - n);
         put(out, b + n);
         put(out, a - n);
         put(out, b - n);
         put(out, b + n);
+        primitive(corners, 6);
         previousNormal = n;
         lastEnd = to;
         lastDirection = d;
         ++index;
     });
     if (total > 0 && style.cap == Qt::RoundCap)
-        writeRoundCap(out, lastEnd, lastDirection, h);
+        roundCap(lastEnd, lastDirection);
+}
+
+qsizetype LineStroke::write(const std::vector<PathPoint> &path, LineStyle style,
+                            QSGGeometry::Point2D *out)
+{
+    QSGGeometry::Point2D *const begin = out;
+    forEachPrimitive(path, style, [&out](const QSGGeometry::Point2D *vertices, int count) {
+        out = std::copy(vertices, vertices + count, out);
+    });
     return out - begin;
 }
 

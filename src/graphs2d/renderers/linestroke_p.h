@@ -16,6 +16,7 @@
 #include <QtCore/qpoint.h>
 #include <QtQuick/qsggeometry.h>
 
+#include <functional>
 #include <vector>
 
 // How a path is stroked: half the line width, the cap style of both ends;
@@ -46,6 +47,12 @@ Q_PLOTARA_PRIVATE_EXPORT qsizetype vertexCount(const std::vector<PathPoint> &pat
 // Writes vertexCount(path, style) vertices; returns the number written.
 Q_PLOTARA_PRIVATE_EXPORT qsizetype write(const std::vector<PathPoint> &path, LineStyle style,
                                          QSGGeometry::Point2D *out);
+// Calls primitive(vertices, count) with the triangles that write() writes,
+// in its order: a cap's or a bevel's triangle (count 3) or a segment's quad
+// as its two triangles (count 6: a+n, a-n, b+n, then a-n, b-n, b+n).
+Q_PLOTARA_PRIVATE_EXPORT void forEachPrimitive(
+        const std::vector<PathPoint> &path, LineStyle style,
+        const std::function<void(const QSGGeometry::Point2D *, int)> &primitive);
 
 } // namespace LineStroke
 

@@ -1,0 +1,205 @@
+#include <plotaratest.h>
+#include <shownview.h>
+
+#include <pointnodes_p.h>
+#include <pointrenderer_p.h>
+
+#include <qlineseries.h>
+#include <qvalueaxis.h>
+
+#include <QtCore/qrandom.h>
+#include <QtTest/qtest.h>
+
+#include <cmath>
+
+namespace {
+
+// Pixels that differ between two grabs of the same size.
+int differingPixels(const QImage &a, const QImage &b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    int count = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        const auto *p = reinterpret_cast<const QRgb *>(x.constScanLine(row));
+        const auto *q = reinterpret_cast<const QRgb *>(y.constScanLine(row));
+        for (int column = 0; column < x.width(); ++column)
+            count += p[column] != q[column];
+    }
+    return count;
+}
+
+const QByteArray Document = "import QtQuick\nimport Plotara\nGraphsView {\n"
+                            "axisX: ValueAxis { max: 1000 }\naxisY: ValueAxis { min: -120; max: 120 }\n"
+                            "LineSeries { objectName: \"line\" }\n}\n";
+
+// Points of the named shape, made for the view's mapping.
+QList<QPointF> shape(const QByteArray &kind, const PlotMapping &mapping)
+{
+    QList<QPointF> points;
+    QRandomGenerator random(11);
+    const QRectF plot = mapping.plot;
+    // A point at a pixel of the plot area.
+    const auto atPixel = [&](qreal x, qreal y) {
+        return QPointF(mapping.unmapX(x), mapping.unmapY(y));
+    };
+    if (kind == "saw tooth") {
+        // 200,000 points, about 200 to a pixel column.
+        for (int i = 0; i < 200000; ++i)
+            points.append(QPointF(i * 0.005, std::sin(i * 0.0001) * 100 + (i % 7) * 2));
+    } else if (kind == "noise") {
+        qreal walk = 0;
+        for (int i = 0; i < 100000; ++i) {
+            walk = qBound(-100.0, walk + random.bounded(2.0) - 1, 100.0);
+            points.append(QPointF(i * 0.01, walk + random.bounded(10.0)));
+        }
+    } else if (kind == "half pixels") {
+        // Every point on a pixel edge or centre, where edges of the stroke
+        // pass through centres.
+        qreal x = plot.left() + 3;
+        qreal y = plot.center().y();
+        while (x < plot.right() - 3) {
+            points.append(atPixel(x, y));
+            x += 0.5 * random.bounded(4);
+            y = qBound(plot.top() + 3, y + 0.5 * (random.bounded(41) - 20), plot.bottom() - 3);
+        }
+    } else if (kind == "long segments") {
+        // Steep, shallow and upright segments across many columns, some of
+        // them leaving the plot area.
+        for (int i = 0; i < 300; ++i) {
+            points.append(atPixel(plot.left() - 20 + random.bounded(plot.width() + 40),
+                                  plot.top() - 20 + random.bounded(plot.height() + 40)));
+        }
+    } else if (kind == "flat and upright") {
+        // Horizontal and vertical runs on whole and half pixels.
+        qreal x = plot.left() + 10;
+        qreal y = plot.top() + 10;
+        for (int i = 0; x < plot.right() - 20 && i < 200; ++i) {
+            points.append(atPixel(x, y));
+            x += (i % 2) ? 0 : 2.5 + random.bounded(20);
+            y = (i % 2) ? y : plot.top() + 10 + 0.5 * random.bounded(int(plot.height() * 2 - 40));
+        }
+    }
+    return points;
+}
+
+} // namespace
+
+// How a line's stroke is written: by pixel columns where that draws the same
+// pixels as its triangles, as triangles otherwise.
+class tst_LineStroke : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void strokeByColumnsDrawsTheSamePixels_data();
+    void strokeByColumnsDrawsTheSamePixels();
+    void strokeStaysTrianglesWhereColumnsWouldDiffer_data();
+    void strokeStaysTrianglesWhereColumnsWouldDiffer();
+
+private:
+    using Graph = PlotaraTest::ShownView<PointRenderer>;
+};
+
+void tst_LineStroke::strokeByColumnsDrawsTheSamePixels_data()
+{
+    QTest::addColumn<QByteArray>("kind");
+    QTest::addColumn<qreal>("width");
+    QTest::addColumn<int>("cap");
+    // Dense paths (more points than columns) are stroked by columns by
+    // default; the others here on request.
+    QTest::newRow("saw tooth, hairline") << QByteArray("saw tooth") << 0.0 << int(Qt::SquareCap);
+    QTest::newRow("saw tooth, 1 px") << QByteArray("saw tooth") << 1.0 << int(Qt::SquareCap);
+    QTest::newRow("saw tooth, 3 px, round caps")
+            << QByteArray("saw tooth") << 3.0 << int(Qt::RoundCap);
+    QTest::newRow("noise, 1 px") << QByteArray("noise") << 1.0 << int(Qt::SquareCap);
+    QTest::newRow("noise, 2 px, flat caps") << QByteArray("noise") << 2.0 << int(Qt::FlatCap);
+    QTest::newRow("half pixels, hairline") << QByteArray("half pixels") << 0.0 << int(Qt::SquareCap);
+    QTest::newRow("half pixels, 1 px") << QByteArray("half pixels") << 1.0 << int(Qt::FlatCap);
+    QTest::newRow("half pixels, 2 px") << QByteArray("half pixels") << 2.0 << int(Qt::SquareCap);
+    QTest::newRow("long segments, 1 px") << QByteArray("long segments") << 1.0 << int(Qt::SquareCap);
+    QTest::newRow("long segments, 5 px, round caps")
+            << QByteArray("long segments") << 5.0 << int(Qt::RoundCap);
+    QTest::newRow("flat and upright, 1 px")
+            << QByteArray("flat and upright") << 1.0 << int(Qt::SquareCap);
+    QTest::newRow("flat and upright, 2 px, flat caps")
+            << QByteArray("flat and upright") << 2.0 << int(Qt::FlatCap);
+}
+
+void tst_LineStroke::strokeByColumnsDrawsTheSamePixels()
+{
+    QFETCH(QByteArray, kind);
+    QFETCH(qreal, width);
+    QFETCH(int, cap);
+    Graph graph;
+    QVERIFY(graph.show(Document, QSize(1100, 500)));
+    auto *line = graph.window->find<QLineSeries>(QStringLiteral("line"));
+    line->setWidth(width);
+    line->setCapStyle(Qt::PenCapStyle(cap));
+    const QList<QPointF> points = shape(kind, graph.renderer->currentMapping());
+    QVERIFY(points.size() > 100);
+    const bool dense = points.size() > 2000;
+    if (!dense)
+        graph.renderer->setStrokesByColumn(LineNode::ByColumn::Always);
+    line->replace(points);
+    const QImage byColumns = graph.window->grab();
+    const LineNode *node = graph.renderer->lineNode(line);
+    QVERIFY(node && node->strokedByColumn());
+    QVERIFY(node->columnRectangleCount() > 0);
+    // Two triangles for each rectangle, and those kept where the rasterizer
+    // decides.
+    const qsizetype triangles = 2 * node->columnRectangleCount() + node->keptTriangleCount();
+
+    graph.renderer->setStrokesByColumn(LineNode::ByColumn::Never);
+    const QImage byTriangles = graph.window->grab();
+    QVERIFY(!node->strokedByColumn());
+    // A dense path takes far fewer triangles by columns.
+    if (dense) {
+        QVERIFY2(3 * triangles < node->geometry()->vertexCount() / 3,
+                 qPrintable(QString::number(triangles)));
+    }
+    const int differing = differingPixels(byColumns, byTriangles);
+    QVERIFY2(differing == 0, qPrintable(QString::number(differing)));
+}
+
+void tst_LineStroke::strokeStaysTrianglesWhereColumnsWouldDiffer_data()
+{
+    QTest::addColumn<QByteArray>("document");
+    const QByteArray line = "axisX: ValueAxis { max: 1000 }\naxisY: ValueAxis { min: -120; max: 120 }\n"
+                            "LineSeries { objectName: \"line\"; width: 3";
+    // Overlapping triangles blend twice where the stroke is translucent.
+    QTest::newRow("translucent colour")
+            << "import QtQuick\nimport Plotara\nGraphsView {\n" + line
+                    + "; color: \"#80d02020\" }\n}\n";
+    QTest::newRow("translucent view")
+            << "import QtQuick\nimport Plotara\nGraphsView { opacity: 0.5\n" + line + " }\n}\n";
+    // Pixel centres fall elsewhere on the line.
+    QTest::newRow("view between pixels")
+            << "import QtQuick\nimport Plotara\nItem {\nGraphsView { objectName: \"view\"; x: 0.5; "
+               "width: 1000; height: 500\n" + line + " }\n}\n}\n";
+    QTest::newRow("view scaled")
+            << "import QtQuick\nimport Plotara\nItem {\nGraphsView { objectName: \"view\"; scale: 0.7; "
+               "width: 1000; height: 500\n" + line + " }\n}\n}\n";
+    // Drawn into a texture first.
+    QTest::newRow("layer")
+            << "import QtQuick\nimport Plotara\nGraphsView { layer.enabled: true\n" + line + " }\n}\n";
+}
+
+void tst_LineStroke::strokeStaysTrianglesWhereColumnsWouldDiffer()
+{
+    QFETCH(QByteArray, document);
+    Graph graph;
+    QVERIFY(graph.show(document, QSize(1100, 500)));
+    auto *line = graph.window->find<QLineSeries>(QStringLiteral("line"));
+    graph.renderer->setStrokesByColumn(LineNode::ByColumn::Always);
+    line->replace(shape("long segments", graph.renderer->currentMapping()));
+    const QImage image = graph.window->grab();
+    const LineNode *node = graph.renderer->lineNode(line);
+    QVERIFY(node);
+    QVERIFY(!node->strokedByColumn());
+    graph.renderer->setStrokesByColumn(LineNode::ByColumn::Never);
+    QCOMPARE(differingPixels(image, graph.window->grab()), 0);
+}
+
+QTEST_MAIN(tst_LineStroke)
+#include "tst_linestroke.moc"
