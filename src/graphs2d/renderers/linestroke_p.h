@@ -16,7 +16,7 @@
 #include <QtCore/qpoint.h>
 #include <QtQuick/qsggeometry.h>
 
-#include <functional>
+#include <cmath>
 #include <vector>
 
 // How a path is stroked: half the line width, the cap style of both ends;
@@ -47,12 +47,118 @@ Q_PLOTARA_PRIVATE_EXPORT qsizetype vertexCount(const std::vector<PathPoint> &pat
 // Writes vertexCount(path, style) vertices; returns the number written.
 Q_PLOTARA_PRIVATE_EXPORT qsizetype write(const std::vector<PathPoint> &path, LineStyle style,
                                          QSGGeometry::Point2D *out);
+
+namespace Detail {
+
+// Segments shorter than this have no direction and are skipped.
+constexpr float MinSegmentLength = 1e-4f;
+
+struct Vec
+{
+    float x;
+    float y;
+};
+
+inline Vec operator+(Vec a, Vec b) { return { a.x + b.x, a.y + b.y }; }
+inline Vec operator-(Vec a, Vec b) { return { a.x - b.x, a.y - b.y }; }
+inline Vec operator*(Vec a, float s) { return { a.x * s, a.y * s }; }
+inline float dot(Vec a, Vec b) { return a.x * b.x + a.y * b.y; }
+
+inline void put(QSGGeometry::Point2D *&out, Vec v)
+{
+    out->x = v.x;
+    out->y = v.y;
+    ++out;
+}
+
+// Calls segment(from, to, direction) for each segment long enough to have a
+// direction, in order.
+template <typename Segment>
+void forEachSegment(const std::vector<PathPoint> &path, Segment segment)
+{
+    if (path.empty())
+        return;
+    Vec from{ path.front().x, path.front().y };
+    for (size_t i = 1; i < path.size(); ++i) {
+        const Vec to{ path[i].x, path[i].y };
+        const Vec d = to - from;
+        const float length = std::sqrt(dot(d, d));
+        if (length < MinSegmentLength)
+            continue;
+        segment(from, to, d * (1 / length));
+        from = to;
+    }
+}
+
+// Writes the triangles of half a circle around centre, bulging towards
+// direction; returns the vertices written (at most 3 * 64).
+Q_PLOTARA_PRIVATE_EXPORT int writeRoundCap(QSGGeometry::Point2D *out, Vec centre, Vec direction,
+                                           float halfWidth);
+
+} // namespace Detail
+
 // Calls primitive(vertices, count) with the triangles that write() writes,
 // in its order: a cap's or a bevel's triangle (count 3) or a segment's quad
 // as its two triangles (count 6: a+n, a-n, b+n, then a-n, b-n, b+n).
-Q_PLOTARA_PRIVATE_EXPORT void forEachPrimitive(
-        const std::vector<PathPoint> &path, LineStyle style,
-        const std::function<void(const QSGGeometry::Point2D *, int)> &primitive);
+template <typename Primitive>
+void forEachPrimitive(const std::vector<PathPoint> &path, LineStyle style, Primitive primitive)
+{
+    using namespace Detail;
+    const float h = style.halfWidth;
+    const bool square = style.cap == Qt::SquareCap;
+    const auto roundCap = [&](Vec centre, Vec direction) {
+        QSGGeometry::Point2D cap[3 * 64];
+        const int count = writeRoundCap(cap, centre, direction, h);
+        for (int t = 0; t < count; t += 3)
+            primitive(cap + t, 3);
+    };
+    // A segment's quad is written once the next segment shows whether it is
+    // the last (a square cap lengthens the first and the last).
+    bool pending = false;
+    bool first = true;
+    Vec a{ 0, 0 };
+    Vec b{ 0, 0 };
+    Vec n{ 0, 0 };
+    Vec direction{ 0, 0 };
+    QSGGeometry::Point2D corners[6];
+    const auto quad = [&](bool last) {
+        const Vec end = last && square ? b + direction * h : b;
+        QSGGeometry::Point2D *out = corners;
+        put(out, a + n);
+        put(out, a - n);
+        put(out, end + n);
+        put(out, a - n);
+        put(out, end - n);
+        put(out, end + n);
+        primitive(static_cast<const QSGGeometry::Point2D *>(corners), 6);
+    };
+    forEachSegment(path, [&](Vec from, Vec to, Vec d) {
+        const Vec normal{ -d.y * h, d.x * h };
+        if (pending) {
+            quad(false);
+            // Bevel the outer side of the turn from the previous segment.
+            const float side = dot(d, n) > 0 ? -1.0f : 1.0f;
+            QSGGeometry::Point2D *out = corners;
+            put(out, from);
+            put(out, from + n * side);
+            put(out, from + normal * side);
+            primitive(static_cast<const QSGGeometry::Point2D *>(corners), 3);
+        } else if (style.cap == Qt::RoundCap) {
+            roundCap(from, d * -1);
+        }
+        a = first && square ? from - d * h : from;
+        b = to;
+        n = normal;
+        direction = d;
+        first = false;
+        pending = true;
+    });
+    if (pending) {
+        quad(true);
+        if (style.cap == Qt::RoundCap)
+            roundCap(b, direction);
+    }
+}
 
 } // namespace LineStroke
 
