@@ -13,8 +13,8 @@ namespace {
 // sub-pixel grid and by the vertex transform's float arithmetic.
 constexpr double Margin = 1.0 / 128;
 
-// Primitives below this many are measured on one thread.
-constexpr qsizetype MinimumChunk = 4096;
+// Paths of fewer points than this are measured on one thread.
+constexpr qsizetype MinimumChunk = 1024;
 
 // Edge lengths below this give no reliable normal.
 constexpr double MinEdge = 1e-7;
@@ -142,23 +142,24 @@ void ColumnStroke::addPolygon(const double (*v)[2], int count, qsizetype primiti
     }
 }
 
-void ColumnStroke::addPrimitive(const Primitive &primitive, qsizetype index,
+void ColumnStroke::addPrimitive(const QSGGeometry::Point2D *t, int count,
                                 const DeviceRaster &raster, Part &part)
 {
-    const auto device = [&raster](const QSGGeometry::Point2D &p, double *d) {
-        d[0] = raster.scale * double(p.x) + raster.dx;
-        d[1] = raster.scale * double(p.y) + raster.dy;
-    };
-    const QSGGeometry::Point2D *t = primitive.vertices;
-    double polygon[4][2];
     // A triangle with two equal corners covers no pixel; for the rasterizer
     // neither.
     const auto same = [](const QSGGeometry::Point2D &p, const QSGGeometry::Point2D &q) {
         return p.x == q.x && p.y == q.y;
     };
-    if (primitive.count == 3 && (same(t[0], t[1]) || same(t[1], t[2]) || same(t[0], t[2])))
+    if (count == 3 && (same(t[0], t[1]) || same(t[1], t[2]) || same(t[0], t[2])))
         return;
-    if (primitive.count == 6) {
+    const auto device = [&raster](const QSGGeometry::Point2D &p, double *d) {
+        d[0] = raster.scale * double(p.x) + raster.dx;
+        d[1] = raster.scale * double(p.y) + raster.dy;
+    };
+    double polygon[4][2];
+    const size_t doubts = part.doubts.size();
+    const auto index = qsizetype(part.doubtful.size());
+    if (count == 6) {
         // The quad a+n, b+n, b-n, a-n around its two triangles.
         device(t[0], polygon[0]);
         device(t[2], polygon[1]);
@@ -170,6 +171,12 @@ void ColumnStroke::addPrimitive(const Primitive &primitive, qsizetype index,
             device(t[k], polygon[k]);
         addPolygon(polygon, 3, index, raster.clip, part);
     }
+    if (part.doubts.size() > doubts) {
+        Primitive primitive;
+        std::copy(t, t + count, primitive.vertices);
+        primitive.count = count;
+        part.doubtful.push_back(primitive);
+    }
 }
 
 void ColumnStroke::write(const std::vector<PathPoint> &path, LineStyle style,
@@ -178,46 +185,51 @@ void ColumnStroke::write(const std::vector<PathPoint> &path, LineStyle style,
     out.clear();
     m_keptTriangles = 0;
     m_rectangles = 0;
-    m_primitives.clear();
-    LineStroke::forEachPrimitive(path, style, [this](const QSGGeometry::Point2D *t, int count) {
-        Primitive primitive;
-        std::copy(t, t + count, primitive.vertices);
-        primitive.count = count;
-        m_primitives.push_back(primitive);
-    });
-    const auto primitives = qsizetype(m_primitives.size());
     const QRect &clip = raster.clip;
-    if (primitives == 0 || clip.isEmpty())
+    if (path.size() < 2 || clip.isEmpty())
         return;
 
-    const int chunks = Plotara::chunkCountFor(primitives, MinimumChunk);
-    m_parts.resize(size_t(chunks));
-    Plotara::forEachChunk(chunks, [&](int chunk) {
+    // Chunks of the path that start where its stroke can be split.
+    const int chunks = Plotara::chunkCountFor(qsizetype(path.size()), MinimumChunk);
+    m_splits.assign(1, 0);
+    for (int chunk = 1; chunk < chunks; ++chunk) {
+        size_t split = qMax(path.size() * size_t(chunk) / size_t(chunks), m_splits.back() + 1);
+        while (split < path.size() && !LineStroke::canSplitAt(path, split))
+            ++split;
+        if (split < path.size())
+            m_splits.push_back(split);
+    }
+    m_splits.push_back(path.size());
+    m_parts.resize(m_splits.size() - 1);
+    Plotara::forEachChunk(int(m_parts.size()), [&](int chunk) {
         Part &part = m_parts[size_t(chunk)];
         part.spans.clear();
         part.doubts.clear();
-        const qsizetype from = primitives * chunk / chunks;
-        const qsizetype to = primitives * (chunk + 1) / chunks;
-        for (qsizetype i = from; i < to; ++i)
-            addPrimitive(m_primitives[size_t(i)], i, raster, part);
+        part.doubtful.clear();
+        LineStroke::forEachPrimitive(
+                path, style,
+                [&](const QSGGeometry::Point2D *t, int count) {
+                    addPrimitive(t, count, raster, part);
+                },
+                m_splits[size_t(chunk)], m_splits[size_t(chunk) + 1]);
     });
     mergeColumns(clip);
 
     // Centres near an edge that no certain row covers are the rasterizer's
     // to decide: such primitives are written as they are.
-    m_kept.assign(size_t(primitives), 0);
-    for (const Part &part : m_parts) {
+    for (Part &part : m_parts) {
+        part.kept.assign(part.doubtful.size(), 0);
         for (const Doubt &doubt : part.doubts) {
-            if (!m_kept[size_t(doubt.primitive)] && !covered(doubt.rows, clip))
-                m_kept[size_t(doubt.primitive)] = 1;
+            if (!part.kept[size_t(doubt.primitive)] && !covered(doubt.rows, clip))
+                part.kept[size_t(doubt.primitive)] = 1;
         }
-    }
-    for (qsizetype i = 0; i < primitives; ++i) {
-        if (!m_kept[size_t(i)])
-            continue;
-        const Primitive &primitive = m_primitives[size_t(i)];
-        out.insert(out.end(), primitive.vertices, primitive.vertices + primitive.count);
-        m_keptTriangles += primitive.count / 3;
+        for (size_t i = 0; i < part.doubtful.size(); ++i) {
+            if (!part.kept[i])
+                continue;
+            const Primitive &primitive = part.doubtful[i];
+            out.insert(out.end(), primitive.vertices, primitive.vertices + primitive.count);
+            m_keptTriangles += primitive.count / 3;
+        }
     }
     writeRectangles(raster, out);
 }

@@ -61,7 +61,8 @@ private:
         qint32 top;
         qint32 bottom;
     };
-    // Rows of a column whose centres lie near an edge of a primitive.
+    // Rows of a column whose centres lie near an edge of a primitive (an
+    // index into its part's doubtful primitives).
     struct Doubt
     {
         Span rows;
@@ -80,11 +81,13 @@ private:
         QSGGeometry::Point2D vertices[6];
         int count;
     };
-    // What one chunk of the primitives gives.
+    // What one chunk of the path gives.
     struct Part
     {
         std::vector<Span> spans;
         std::vector<Doubt> doubts;
+        std::vector<Primitive> doubtful;
+        std::vector<quint8> kept;
     };
 
     // Adds the spans of the rows whose centres lie certainly inside the
@@ -92,21 +95,20 @@ private:
     // near its edges.
     static void addPolygon(const double (*vertices)[2], int count, qsizetype primitive,
                            const QRect &clip, Part &part);
-    static void addPrimitive(const Primitive &primitive, qsizetype index,
+    static void addPrimitive(const QSGGeometry::Point2D *vertices, int count,
                              const DeviceRaster &raster, Part &part);
     // Sorts the spans of all parts by column and merges each column's rows.
     void mergeColumns(const QRect &clip);
     bool covered(const Span &rows, const QRect &clip) const;
     void writeRectangles(const DeviceRaster &raster, std::vector<QSGGeometry::Point2D> &out);
 
-    std::vector<Primitive> m_primitives;
     std::vector<Part> m_parts;
+    std::vector<size_t> m_splits;
     std::vector<Span> m_sorted;
     std::vector<qint32> m_columnStarts;
     // Each column's merged rows, top to bottom, from m_mergedStarts[column].
     std::vector<Span> m_merged;
     std::vector<qint32> m_mergedStarts;
-    std::vector<quint8> m_kept;
     std::vector<Run> m_runs;
     std::vector<Run> m_nextRuns;
     qsizetype m_rectangles = 0;
