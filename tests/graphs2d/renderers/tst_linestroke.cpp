@@ -2,6 +2,7 @@
 #include <shownview.h>
 
 #include <pointnodes_p.h>
+#include <linepath_p.h>
 #include <pointrenderer_p.h>
 
 #include <qlineseries.h>
@@ -96,6 +97,8 @@ private slots:
     void strokeByColumnsDrawsTheSamePixels();
     void strokeStaysTrianglesWhereColumnsWouldDiffer_data();
     void strokeStaysTrianglesWhereColumnsWouldDiffer();
+    void streamedLineDrawsAsDrawnAfresh_data();
+    void streamedLineDrawsAsDrawnAfresh();
 
 private:
     using Graph = PlotaraTest::ShownView<PointRenderer>;
@@ -199,6 +202,59 @@ void tst_LineStroke::strokeStaysTrianglesWhereColumnsWouldDiffer()
     QVERIFY(!node->strokedByColumn());
     graph.renderer->setStrokesByColumn(LineNode::ByColumn::Never);
     QCOMPARE(differingPixels(image, graph.window->grab()), 0);
+}
+
+void tst_LineStroke::streamedLineDrawsAsDrawnAfresh_data()
+{
+    QTest::addColumn<bool>("following");
+    // A fixed axis: the path is updated at both ends; a following axis moves
+    // every point.
+    QTest::newRow("fixed axis") << false;
+    QTest::newRow("following axis") << true;
+}
+
+// A window of points streamed through the view, a block in at the back and
+// one out at the front per frame: the last frame draws what the same points
+// draw afresh, through every point and as triangles.
+void tst_LineStroke::streamedLineDrawsAsDrawnAfresh()
+{
+    QFETCH(bool, following);
+    Graph graph;
+    const QByteArray document = "import QtQuick\nimport Plotara\nGraphsView {\n"
+                                "axisX: ValueAxis { max: 20000 }\n"
+                                "axisY: ValueAxis { min: -120; max: 120 }\n"
+                                "LineSeries { objectName: \"line\"; width: 1 }\n}\n";
+    QVERIFY(graph.show(document, QSize(900, 400)));
+    auto *line = graph.window->find<QLineSeries>(QStringLiteral("line"));
+    auto *axisX = qobject_cast<QValueAxis *>(graph.view->axisX());
+    constexpr int Window = 20000;
+    constexpr int Step = 700;
+    QRandomGenerator random(5);
+    QList<QPointF> all;
+    qreal walk = 0;
+    for (int i = 0; i < Window + 12 * Step; ++i) {
+        walk = qBound(-100.0, walk + random.bounded(2.0) - 1, 100.0);
+        all.append(QPointF(i, walk + (i % 9)));
+    }
+    line->replace(all.mid(0, Window));
+    QVERIFY(graph.window->waitForFrames(1));
+    for (int frame = 1; frame <= 12; ++frame) {
+        line->removeMultiple(0, Step);
+        line->append(all.mid(Window + (frame - 1) * Step, Step));
+        if (following)
+            axisX->setRange(frame * Step, frame * Step + Window);
+        QVERIFY(graph.window->waitForFrames(1));
+    }
+    const QImage streamed = graph.window->grab();
+    QVERIFY(graph.renderer->lineNode(line)->strokedByColumn());
+
+    graph.renderer->setReducesPaths(false);
+    graph.renderer->setStrokesByColumn(LineNode::ByColumn::Never);
+    line->replace(all.mid(12 * Step, Window));
+    const QImage afresh = graph.window->grab();
+    QCOMPARE(graph.renderer->linePath(line)->sourceCount(), qsizetype(Window));
+    const int differing = differingPixels(streamed, afresh);
+    QVERIFY2(differing == 0, qPrintable(QString::number(differing)));
 }
 
 QTEST_MAIN(tst_LineStroke)
