@@ -3,9 +3,15 @@
 // - 1,000 idle frames, against frames of an empty Quick 3D viewport, with
 //   the heap allocations of the graph's synchronisation;
 // - a 360-frame camera orbit with 20 labels on each axis, against the same
-//   orbit with 2 labels on each axis;
+//   orbit with 2 labels on each axis, with the allocations of the graph's
+//   synchronisation and the time of its polish step in those frames;
 // - the first frame and peak memory of a graph with a 500-label category
-//   axis, against one with 5 (each measured in a process of its own).
+//   axis, against one with 5 (each measured in a process of its own), with
+//   the time of the graph's polish step in that frame.
+//
+// Whole frames are mostly rendering (software OpenGL here), which other
+// work on the machine slows; the polish step (the synchronisation and the
+// label instances it makes) is the graph's own part of them.
 //
 //   cmake --build build --target bench_graphcore
 //   QSG_RHI_BACKEND=opengl QSG_RENDER_LOOP=basic LIBGL_ALWAYS_SOFTWARE=1 \
@@ -26,6 +32,7 @@
 #include <QtQuick/qquickview.h>
 
 #include <functional>
+#include <tuple>
 #include <memory>
 #include <utility>
 
@@ -87,9 +94,11 @@ int measureCategories(int count)
     timer.start();
     auto *axis = new QCategory3DAxis;
     axis->setLabels(labels);
+    graph->polishNanoseconds = 0;
     graph->setAxisX(axis);
     frame(*window);
-    std::printf("%f %f\n", double(timer.nsecsElapsed()) / 1e6, PlotaraBenchmark::peakMemoryMiB());
+    std::printf("%f %f %f\n", double(timer.nsecsElapsed()) / 1e6, PlotaraBenchmark::peakMemoryMiB(),
+                double(graph->polishNanoseconds) / 1e6);
     return 0;
 }
 
@@ -148,13 +157,16 @@ int main(int argc, char **argv)
             frame(*window);
             takeAllocations();
             orbitAllocations = 0;
+            graph->polishNanoseconds = 0;
             return millisecondsPerFrame(*window, 360, [&](int i) {
                 orbitAllocations += takeAllocations();
                 graph->setCameraXRotation(float(i));
             });
         };
         const double fewLabelsMs = orbit(1);
+        const double fewLabelsPolishMs = double(graph->polishNanoseconds) / 1e6 / 360.0;
         const double orbitMs = orbit(19);
+        const double orbitPolishMs = double(graph->polishNanoseconds) / 1e6 / 360.0;
         report("baseline: graph with 3 x 2 labels, 360-frame camera orbit", fewLabelsMs,
                "ms/frame");
         report("graph with 3 x 20 labels, 360-frame camera orbit", orbitMs, "ms/frame");
@@ -162,6 +174,10 @@ int main(int argc, char **argv)
         report("  ratio to idle frames", orbitMs / idleMs, "x");
         report("  heap allocations per orbit frame's synchronisation",
                double(orbitAllocations + takeAllocations()) / 360.0, "");
+        report("baseline: graph's polish per orbit frame, 3 x 2 labels", fewLabelsPolishMs,
+               "ms/frame");
+        report("graph's polish per orbit frame, 3 x 20 labels", orbitPolishMs, "ms/frame");
+        report("  ratio to 3 x 2 labels", orbitPolishMs / fewLabelsPolishMs, "x");
     }
 
     const auto child = [&](int count) {
@@ -170,15 +186,20 @@ int main(int argc, char **argv)
                       { QStringLiteral("--categories"), QString::number(count) });
         process.waitForFinished(120000);
         const QList<QByteArray> figures = process.readAllStandardOutput().trimmed().split(' ');
-        return std::pair(figures.value(0).toDouble(), figures.value(1).toDouble());
+        return std::tuple(figures.value(0).toDouble(), figures.value(1).toDouble(),
+                          figures.value(2).toDouble());
     };
-    const auto [fewMs, fewMiB] = child(5);
-    const auto [manyMs, manyMiB] = child(500);
+    const auto [fewMs, fewMiB, fewPolishMs] = child(5);
+    const auto [manyMs, manyMiB, manyPolishMs] = child(500);
     report("baseline: 5-label category axis, first frame", fewMs, "ms");
     report("500-label category axis, first frame", manyMs, "ms");
     report("  ratio to 5 labels", manyMs / fewMs, "x");
     report("baseline: 5-label category axis, peak memory", fewMiB, "MiB");
     report("500-label category axis, peak memory", manyMiB, "MiB");
     report("  ratio to 5 labels", manyMiB / fewMiB, "x");
+    report("baseline: 5-label category axis, graph's polish of the first frame", fewPolishMs,
+           "ms");
+    report("500-label category axis, graph's polish of the first frame", manyPolishMs, "ms");
+    report("  ratio to 5 labels", manyPolishMs / fewPolishMs, "x");
     return 0;
 }

@@ -53,6 +53,16 @@ inline bool assignIfChanged(T &field, U &&value, QFlags<Enum> &dirty, Enum bit,
     return true;
 }
 
+// The consuming half: whether bit is raised in a set of change flags, lowering
+// it.
+template <typename Enum>
+inline bool takeFlag(QFlags<Enum> &flags, Enum bit)
+{
+    const bool raised = flags.testFlag(bit);
+    flags.setFlag(bit, false);
+    return raised;
+}
+
 } // namespace Plotara
 
 #endif // PLOTARACHANGE_P_H

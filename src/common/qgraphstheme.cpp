@@ -161,6 +161,51 @@ void QGraphsThemePrivate::emitPaletteChanges(const Effective &before)
         emit q->borderColorsChanged();
 }
 
+QList<QMetaObject::Connection>
+QGraphsThemePrivate::followChanges(QGraphsTheme *theme, const QObject *context,
+                                   QGraphsThemeDirtyBitField wanted, const ChangeHandler &changed)
+{
+    static constexpr std::pair<Signal, Dirty> notifySignals[] = {
+        { &QGraphsTheme::plotAreaBackgroundColorChanged, Dirty::PlotAreaBackgroundColor },
+        { &QGraphsTheme::plotAreaBackgroundVisibleChanged, Dirty::PlotAreaBackgroundVisible },
+        { &QGraphsTheme::colorSchemeChanged, Dirty::ColorScheme },
+        { &QGraphsTheme::labelFontChanged, Dirty::LabelFont },
+        { &QGraphsTheme::gridVisibleChanged, Dirty::GridVisible },
+        { &QGraphsTheme::gridMainColorChanged, Dirty::GridMainColor },
+        { &QGraphsTheme::gridSubColorChanged, Dirty::GridSubColor },
+        { &QGraphsTheme::gridMainWidthChanged, Dirty::GridMainWidth },
+        { &QGraphsTheme::gridSubWidthChanged, Dirty::GridSubWidth },
+        { &QGraphsTheme::labelBackgroundColorChanged, Dirty::LabelBackgroundColor },
+        { &QGraphsTheme::labelBackgroundVisibleChanged, Dirty::LabelBackgroundVisible },
+        { &QGraphsTheme::labelBorderVisibleChanged, Dirty::LabelBorderVisible },
+        { &QGraphsTheme::labelTextColorChanged, Dirty::LabelTextColor },
+        { &QGraphsTheme::axisXLabelColorChanged, Dirty::AxisXLabelColor },
+        { &QGraphsTheme::axisYLabelColorChanged, Dirty::AxisYLabelColor },
+        { &QGraphsTheme::axisZLabelColorChanged, Dirty::AxisZLabelColor },
+        { &QGraphsTheme::labelsVisibleChanged, Dirty::LabelsVisible },
+        { &QGraphsTheme::multiHighlightColorChanged, Dirty::MultiHighlightColor },
+        { &QGraphsTheme::multiHighlightGradientChanged, Dirty::MultiHighlightGradient },
+        { &QGraphsTheme::singleHighlightColorChanged, Dirty::SingleHighlightColor },
+        { &QGraphsTheme::singleHighlightGradientChanged, Dirty::SingleHighlightGradient },
+        { &QGraphsTheme::backgroundColorChanged, Dirty::BackgroundColor },
+        { &QGraphsTheme::backgroundVisibleChanged, Dirty::BackgroundVisible },
+    };
+    QList<QMetaObject::Connection> connections;
+    const auto follow = [&](auto signal, Dirty bit) {
+        if (wanted.testFlag(bit))
+            connections.append(
+                    QObject::connect(theme, signal, context, [changed, bit] { changed(bit); }));
+    };
+    for (const auto &[signal, bit] : notifySignals)
+        follow(signal, bit);
+    // The notify signals that carry the new value.
+    follow(&QGraphsTheme::seriesColorsChanged, Dirty::SeriesColors);
+    follow(&QGraphsTheme::seriesGradientsChanged, Dirty::SeriesGradients);
+    follow(&QGraphsTheme::colorStyleChanged, Dirty::ColorStyle);
+    follow(&QGraphsTheme::themeChanged, Dirty::Theme);
+    return connections;
+}
+
 void QGraphsThemePrivate::applyThemePalette()
 {
     seriesColors.theme.clear();

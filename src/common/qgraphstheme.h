@@ -16,8 +16,10 @@
 class QGraphsThemePrivate;
 class QQuickGraphsColor;
 
-// What changed in a theme since a graph last looked. Graphs read the field
-// through QGraphsTheme::dirtyBits() and clear the bits they have consumed.
+// One bit per theme value: the setters raise them in the theme's own field,
+// QGraphsTheme::dirtyBits(). Graphs never read or clear that field, as one
+// theme may be shared by several graphs: each keeps a field of its own,
+// raised from the theme's notify signals and consumed in its own step.
 enum class QGraphsThemeDirtyBit : quint32 {
     PlotAreaBackgroundColor = 1u << 0,
     PlotAreaBackgroundVisible = 1u << 1,
@@ -271,8 +273,8 @@ public:
     QQmlListProperty<QObject> baseGradientsList();
     QQmlListProperty<QObject> themeChildren();
 
-    // Set by setTheme and setColorScheme whenever they apply a palette; the 2D
-    // view clears it after each frame.
+    // Set by setTheme and setColorScheme whenever they apply a palette, until
+    // cleared through clearPaletteChanged().
     bool paletteChanged() const;
     void clearPaletteChanged();
 

@@ -14,6 +14,7 @@
 #include <QtCore/private/qobject_p.h>
 
 #include <array>
+#include <functional>
 
 class QQuickGraphsColor;
 
@@ -118,6 +119,17 @@ public:
     void setThemeColor(Role role, QColor color) { colors[size_t(role)].theme = color; }
 
     static QGraphsTheme::ColorScheme systemColorScheme();
+
+    // Calls changed with the dirty bit of each value among wanted whenever
+    // the theme announces a change of it through its notify signal, palette
+    // changes included. A theme shared by several graphs keeps no state for
+    // any of them: each graph follows the theme with its own flags, which it
+    // raises here and consumes in its own polish or synchronisation.
+    using ChangeHandler = std::function<void(QGraphsThemeDirtyBitField)>;
+    static QList<QMetaObject::Connection> followChanges(QGraphsTheme *theme,
+                                                        const QObject *context,
+                                                        QGraphsThemeDirtyBitField wanted,
+                                                        const ChangeHandler &changed);
 
     // Base colours and gradients behind the QML lists.
     void ensureBaseColors();

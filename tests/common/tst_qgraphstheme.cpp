@@ -52,6 +52,7 @@ private slots:
     void seriesColorsUserListHidesPaletteUnlessEmpty();
     void seriesGradientsEmptyListRestoresPalette();
     void dirtyBitsFollowSetters();
+    void followersSeeChangesOfTheValuesTheyFollow();
     void createGradientHalvesTheColour();
     void baseColorsShowCurrentColoursUntilUserEntriesArrive();
     void appendingATemporaryBaseColorKeepsIt();
@@ -370,6 +371,47 @@ void tst_QGraphsTheme::dirtyBitsFollowSetters()
 
     theme.resetDirtyBits();
     QCOMPARE(theme.dirtyBits()->toInt(), (1u << 27) - 1);
+}
+
+void tst_QGraphsTheme::followersSeeChangesOfTheValuesTheyFollow()
+{
+    QGraphsTheme theme;
+    QObject first;
+    QObject second;
+    QGraphsThemeDirtyBitField firstSaw;
+    QGraphsThemeDirtyBitField secondSaw;
+    QGraphsThemePrivate::followChanges(&theme, &first, ~QGraphsThemeDirtyBitField(),
+                                       [&](QGraphsThemeDirtyBitField bits) { firstSaw |= bits; });
+    QGraphsThemePrivate::followChanges(
+            &theme, &second, Dirty::AxisXLabelColor | Dirty::BackgroundColor,
+            [&](QGraphsThemeDirtyBitField bits) { secondSaw |= bits; });
+    *theme.dirtyBits() = {};
+
+    // Both followers see a change, whichever looks first; the theme's own
+    // field is left as the setter raised it.
+    theme.setAxisXLabelColor(Qt::red);
+    QCOMPARE(firstSaw, QGraphsThemeDirtyBitField(Dirty::AxisXLabelColor));
+    QCOMPARE(secondSaw, QGraphsThemeDirtyBitField(Dirty::AxisXLabelColor));
+    QCOMPARE(*theme.dirtyBits(), QGraphsThemeDirtyBitField(Dirty::AxisXLabelColor));
+
+    // The scheme's palette sets no bit of the theme's own, yet its changes
+    // reach the followers of each value it changed, and of nothing else.
+    firstSaw = {};
+    secondSaw = {};
+    theme.setColorScheme(Scheme::Dark);
+    QVERIFY(firstSaw.testFlags(Dirty::ColorScheme | Dirty::BackgroundColor | Dirty::GridMainColor
+                               | Dirty::LabelTextColor | Dirty::AxisYLabelColor));
+    QVERIFY(!firstSaw.testFlag(Dirty::AxisXLabelColor)); // overridden before completion
+    QVERIFY(!firstSaw.testFlag(Dirty::GridVisible));
+    QCOMPARE(secondSaw, QGraphsThemeDirtyBitField(Dirty::BackgroundColor));
+
+    firstSaw = {};
+    theme.setTheme(Theme::OrangeSeries);
+    QCOMPARE(firstSaw, Dirty::Theme | Dirty::SeriesColors | Dirty::SeriesGradients);
+    firstSaw = {};
+    theme.setColorStyle(QGraphsTheme::ColorStyle::RangeGradient);
+    theme.setLabelFont(QFont(QStringLiteral("Serif")));
+    QCOMPARE(firstSaw, Dirty::ColorStyle | Dirty::LabelFont);
 }
 
 void tst_QGraphsTheme::createGradientHalvesTheColour()

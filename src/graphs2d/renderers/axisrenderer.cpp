@@ -319,9 +319,6 @@ void AxisRenderer::layoutValueAxis(Side side, QValueAxis *axis, qreal extent,
                 : plotArea.left() + i * s.spacing - s.displacement;
         placeLabel(side, i, position, valueLabelText(value, axis, range), theme);
     }
-    theme->dirtyBits()->setFlag(side == Side::Vertical ? QGraphsThemeDirtyBit::AxisYLabelColor
-                                                       : QGraphsThemeDirtyBit::AxisXLabelColor,
-                                false);
 }
 
 void AxisRenderer::layoutCategoryAxis(Side side, QBarCategoryAxis *axis, qreal extent,
@@ -361,9 +358,6 @@ void AxisRenderer::layoutCategoryAxis(Side side, QBarCategoryAxis *axis, qreal e
         label->setHeight(side == Side::Horizontal ? band.height() : band.height() / count);
         label->setVisible(true);
     }
-    theme->dirtyBits()->setFlag(side == Side::Vertical ? QGraphsThemeDirtyBit::AxisYLabelColor
-                                                       : QGraphsThemeDirtyBit::AxisXLabelColor,
-                                false);
 }
 
 void AxisRenderer::layoutDateTimeAxis(Side side, QDateTimeAxis *axis, qreal extent,

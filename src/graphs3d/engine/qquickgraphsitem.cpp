@@ -1,37 +1,31 @@
+// The 3D graph item's properties and life cycle: construction, completion,
+// the window it draws in, its properties and the change bookkeeping that
+// records them for the synchronisation. The other roles live beside it:
+// qquickgraphsitem_camera.cpp (camera and input properties), _models.cpp
+// (axes, themes, series), _scene.cpp (building the scene), _sync.cpp (the
+// synchronisation) and _picking.cpp.
+
 #include "qquickgraphsitem.h"
 #include "qquickgraphsitem_p.h"
 #include "q3dscene.h"
 #include "q3dscene_p.h"
-#include "gridlinegeometry_p.h"
 
 #include <qgraphsinputhandler_p.h>
 
 #include <plotarachange_p.h>
-#include <qabstract3daxis_p.h>
 #include <qabstract3dseries.h>
-#include <qabstract3dseries_p.h>
-#include <qcategory3daxis.h>
 #include <qgraphstheme.h>
 #include <qvalue3daxis.h>
 
-#include <QtCore/qdebug.h>
-#include <QtCore/qthread.h>
-#include <QtGui/qfontmetrics.h>
 #include <QtQuick/qquickwindow.h>
-#include <QtQuick3D/private/qquick3dcustommaterial_p.h>
-#include <QtQuick3D/private/qquick3ddirectionallight_p.h>
-#include <QtQuick3D/private/qquick3dmodel_p.h>
-#include <QtQuick3D/private/qquick3dorthographiccamera_p.h>
-#include <QtQuick3D/private/qquick3dperspectivecamera_p.h>
 #include <QtQuick3D/private/qquick3drepeater_p.h>
 #include <QtQuick3D/private/qquick3dsceneenvironment_p.h>
-#include <QtQuick3D/qquick3dtexturedata.h>
-
-#include <cmath>
 
 using AxisOrientation = QAbstract3DAxis::AxisOrientation;
 using Change = QQuickGraphsItemChange;
-using SeriesOverride = QAbstract3DSeriesThemeOverride;
+
+QQuickGraphsItemPrivate::QQuickGraphsItemPrivate() = default;
+QQuickGraphsItemPrivate::~QQuickGraphsItemPrivate() = default;
 
 QQuickGraphsItem::QQuickGraphsItem(QQuickItem *parent)
     : QQuickGraphsItem(*new QQuickGraphsItemPrivate, parent)
@@ -75,8 +69,8 @@ QQuickGraphsItem::QQuickGraphsItem(QQuickGraphsItemPrivate &dd, QQuickItem *pare
 QQuickGraphsItem::~QQuickGraphsItem()
 {
     Q_D(QQuickGraphsItem);
-    // Children (axes, themes, series) outlive this destructor; none of their
-    // signals may reach the graph from here on.
+    // Axes, themes and series, children of the graph or not, outlive this
+    // destructor; none of their signals may reach the graph from here on.
     for (QAbstract3DAxis *axis : std::as_const(d->attachedAxes))
         disconnect(axis, nullptr, this, nullptr);
     for (QGraphsTheme *theme : std::as_const(d->themes))
@@ -118,15 +112,8 @@ void QQuickGraphsItem::updatePolish()
     // bindings and Quick items, which must not run on the render thread.
     d->buildScene();
     d->ensureBackgroundMaterial();
-    if (d->shaderGridEnabled)
-        d->ensureShaderGridTexture();
-    d->updateLabelCounts();
     d->synchronizing = true;
     synchData();
-    // Labels that changed on the way (an automatic range, say) get their
-    // instances and then their texts and places in this same frame.
-    if (d->updateLabelCounts())
-        synchData();
     d->synchronizing = false;
 }
 
@@ -186,7 +173,6 @@ void QQuickGraphsItem::handleWindowChanged()
 void QQuickGraphsItem::updateWindowParameters()
 {
     Q_D(QQuickGraphsItem);
-    QMutexLocker locker(&d->mutex);
     QQuickWindow *current = window();
     if (!current)
         return;
@@ -210,285 +196,28 @@ void QQuickGraphsItem::updateWindowParameters()
     }
 }
 
-Q3DScene *QQuickGraphsItem::scene() const
+// Change bookkeeping
+
+void QQuickGraphsItemPrivate::raise(QQuickGraphsItemChanges change)
 {
-    return d_func()->scene;
+    changes.graph |= change;
+    q_func()->emitNeedRender();
 }
 
-QQuick3DNode *QQuickGraphsItem::rootNode() const
+void QQuickGraphsItemPrivate::raiseTheme(QGraphsThemeDirtyBitField values)
 {
-    return QQuick3DViewport::scene();
-}
-
-// Themes
-
-QGraphsTheme *QQuickGraphsItem::theme() const
-{
-    return d_func()->theme;
-}
-
-void QQuickGraphsItem::setTheme(QGraphsTheme *theme)
-{
-    Q_D(QQuickGraphsItem);
-    // Without a theme the graph shows its default one, so that no step ever
-    // meets a null theme.
-    if (!theme)
-        theme = d->ensureDefaultTheme();
-    if (theme == d->theme)
-        return;
-    if (d->theme)
-        disconnect(d->theme, nullptr, this, nullptr);
-    addTheme(theme);
-    d->connectTheme(theme);
-    d->theme = theme;
-    d->changes.set(Change::Theme);
-    d->applyThemeToSeries(d->componentCompleted);
-    markSeriesVisualsDirty();
-    emit themeChanged(theme);
-    emit activeThemeChanged(theme);
-}
-
-void QQuickGraphsItem::addTheme(QGraphsTheme *theme)
-{
-    Q_D(QQuickGraphsItem);
-    if (!theme)
-        return;
-    if (theme->parent() != this)
-        theme->setParent(this);
-    if (!d->themes.contains(theme)) {
-        d->themes.append(theme);
-        // A theme deleted behind the graph's back leaves the lists.
-        connect(theme, &QObject::destroyed, this, [this, theme] {
-            Q_D(QQuickGraphsItem);
-            d->themes.removeAll(theme);
-            if (!d->theme)
-                setTheme(nullptr);
-        });
-    }
-}
-
-void QQuickGraphsItem::releaseTheme(QGraphsTheme *theme)
-{
-    Q_D(QQuickGraphsItem);
-    if (!theme || !d->themes.contains(theme))
-        return;
-    const bool wasActive = theme == d->theme;
-    disconnect(theme, nullptr, this, nullptr);
-    d->themes.removeAll(theme);
-    theme->setParent(nullptr);
-    if (theme == d->defaultTheme)
-        d->defaultTheme = nullptr;
-    if (wasActive) {
-        d->theme = nullptr;
-        setTheme(nullptr);
-    }
-}
-
-QList<QGraphsTheme *> QQuickGraphsItem::themes() const
-{
-    return d_func()->themes;
-}
-
-// Properties
-
-QGraphs3D::OptimizationHint QQuickGraphsItem::optimizationHint() const
-{
-    return d_func()->optimizationHint;
-}
-
-void QQuickGraphsItem::setOptimizationHint(QGraphs3D::OptimizationHint hint)
-{
-    Q_D(QQuickGraphsItem);
-    if (!Plotara::assignIfChanged(d->optimizationHint, hint))
-        return;
-    markDataDirty();
-    d->changes.set(Change::OptimizationHint);
-    handleOptimizationHintChange(hint);
-    emit optimizationHintChanged(hint);
-    emitNeedRender();
-}
-
-QLocale QQuickGraphsItem::locale() const
-{
-    return d_func()->locale;
-}
-
-void QQuickGraphsItem::setLocale(const QLocale &locale)
-{
-    Q_D(QQuickGraphsItem);
-    if (!Plotara::assignIfChanged(d->locale, locale))
-        return;
-    for (QAbstract3DAxis *axis : std::as_const(d->attachedAxes)) {
-        if (auto *valueAxis = qobject_cast<QValue3DAxis *>(axis))
-            valueAxis->formatter()->setLocale(locale);
-    }
-    emit localeChanged(locale);
-}
-
-// Axes
-
-void QQuickGraphsItem::setAxisX(QAbstract3DAxis *axis)
-{
-    d_func()->setAxis(AxisOrientation::X, axis);
-}
-
-QAbstract3DAxis *QQuickGraphsItem::axisX() const
-{
-    return d_func()->axes[0];
-}
-
-void QQuickGraphsItem::setAxisY(QAbstract3DAxis *axis)
-{
-    d_func()->setAxis(AxisOrientation::Y, axis);
-}
-
-QAbstract3DAxis *QQuickGraphsItem::axisY() const
-{
-    return d_func()->axes[1];
-}
-
-void QQuickGraphsItem::setAxisZ(QAbstract3DAxis *axis)
-{
-    d_func()->setAxis(AxisOrientation::Z, axis);
-}
-
-QAbstract3DAxis *QQuickGraphsItem::axisZ() const
-{
-    return d_func()->axes[2];
-}
-
-void QQuickGraphsItem::addAxis(QAbstract3DAxis *axis)
-{
-    Q_D(QQuickGraphsItem);
-    if (!axis)
-        return;
-    if (axis->parent() != this)
-        axis->setParent(this);
-    if (!d->attachedAxes.contains(axis))
-        d->attachedAxes.append(axis);
-}
-
-void QQuickGraphsItem::releaseAxis(QAbstract3DAxis *axis)
-{
-    Q_D(QQuickGraphsItem);
-    if (!axis || !d->attachedAxes.contains(axis))
-        return;
-    QAbstract3DAxisPrivate::get(axis)->isDefaultAxis = false;
-    disconnect(axis, nullptr, this, nullptr);
-    d->attachedAxes.removeAll(axis);
-    axis->setParent(nullptr);
-    // The slot the axis leaves gets a default axis: a graph always has three.
-    const int index = d->axisIndexOf(axis);
-    if (index >= 0) {
-        d->axes[index] = nullptr;
-        d->setAxis(axis->orientation(), nullptr);
-    }
-}
-
-QList<QAbstract3DAxis *> QQuickGraphsItem::axes() const
-{
-    return d_func()->attachedAxes;
-}
-
-QAbstract3DAxis *QQuickGraphsItem::createDefaultAxis(AxisOrientation orientation)
-{
-    Q_UNUSED(orientation);
-    return createDefaultValueAxis();
-}
-
-QAbstract3DAxis *QQuickGraphsItem::createDefaultValueAxis()
-{
-    auto *axis = new QValue3DAxis;
-    QAbstract3DAxisPrivate::get(axis)->isDefaultAxis = true;
-    return axis;
-}
-
-QAbstract3DAxis *QQuickGraphsItem::createDefaultCategoryAxis()
-{
-    auto *axis = new QCategory3DAxis;
-    QAbstract3DAxisPrivate::get(axis)->isDefaultAxis = true;
-    return axis;
-}
-
-// Series
-
-QList<QAbstract3DSeries *> QQuickGraphsItem::seriesList() const
-{
-    return d_func()->seriesList;
-}
-
-void QQuickGraphsItem::addSeriesInternal(QAbstract3DSeries *series)
-{
-    insertSeries(d_func()->seriesList.size(), series);
-}
-
-void QQuickGraphsItem::insertSeries(qsizetype index, QAbstract3DSeries *series)
-{
-    Q_D(QQuickGraphsItem);
-    if (!series)
-        return;
-    QAbstract3DSeriesPrivate *seriesD = QAbstract3DSeriesPrivate::get(series);
-    index = qBound<qsizetype>(0, index, d->seriesList.size());
-    if (d->seriesList.contains(series)) {
-        // Inserting a series the graph has moves it.
-        const qsizetype oldIndex = d->seriesList.indexOf(series);
-        if (oldIndex < index)
-            --index;
-        d->seriesList.move(oldIndex, index);
-    } else {
-        // A series shows in one graph at a time.
-        if (seriesD->graph && seriesD->graph != this)
-            seriesD->graph->removeSeriesInternal(series);
-        d->seriesList.insert(index, series);
-        seriesD->setGraph(this);
-        connect(series, &QAbstract3DSeries::visibilityChanged, this,
-                [this, series] { handleSeriesVisibilityChangedBySender(series); });
-        connect(series, &QObject::destroyed, this, [this, series] {
-            Q_D(QQuickGraphsItem);
-            if (d->seriesList.removeAll(series) > 0) {
-                markSeriesVisualsDirty();
-                markDataDirty();
-            }
-        });
-        seriesD->resetToTheme(*d->theme, index, false);
-    }
-    markSeriesVisualsDirty();
-    markDataDirty();
-}
-
-void QQuickGraphsItem::removeSeriesInternal(QAbstract3DSeries *series)
-{
-    Q_D(QQuickGraphsItem);
-    if (!series || !d->seriesList.contains(series))
-        return;
-    disconnect(series, nullptr, this, nullptr);
-    d->seriesList.removeAll(series);
-    QAbstract3DSeriesPrivate::get(series)->setGraph(nullptr);
-    markSeriesVisualsDirty();
-    markDataDirty();
-}
-
-bool QQuickGraphsItem::hasSeries(QAbstract3DSeries *series) const
-{
-    return d_func()->seriesList.contains(series);
+    themeChanges |= values;
+    q_func()->emitNeedRender();
 }
 
 void QQuickGraphsItem::markDataDirty()
 {
-    d_func()->dataDirty = true;
-    emitNeedRender();
+    d_func()->raise(Change::Data);
 }
 
 void QQuickGraphsItem::markSeriesVisualsDirty()
 {
-    d_func()->seriesVisualsDirty = true;
-    emitNeedRender();
-}
-
-void QQuickGraphsItem::markSeriesItemLabelsDirty()
-{
-    for (QAbstract3DSeries *series : std::as_const(d_func()->seriesList))
-        QAbstract3DSeriesPrivate::get(series)->markItemLabelDirty();
+    d_func()->raise(Change::SeriesVisuals);
 }
 
 void QQuickGraphsItem::emitNeedRender()
@@ -508,816 +237,53 @@ void QQuickGraphsItem::emitNeedRender()
     emit needRender();
 }
 
-// Axis and series handlers
+// Properties
 
-void QQuickGraphsItem::handleAxisTitleChangedBySender(QObject *sender)
+Q3DScene *QQuickGraphsItem::scene() const
 {
-    d_func()->raiseAxisChange(sender, Change::AxisXTitle, "handleAxisTitleChangedBySender");
+    return d_func()->scene;
 }
 
-void QQuickGraphsItem::handleAxisLabelsChangedBySender(QObject *sender)
+QQuick3DNode *QQuickGraphsItem::rootNode() const
 {
-    d_func()->raiseAxisChange(sender, Change::AxisXLabels, "handleAxisLabelsChangedBySender");
+    return QQuick3DViewport::scene();
 }
 
-void QQuickGraphsItem::handleAxisRangeChangedBySender(QObject *sender)
+QGraphs3D::OptimizationHint QQuickGraphsItem::optimizationHint() const
 {
-    d_func()->raiseAxisChange(sender, Change::AxisXRange, "handleAxisRangeChangedBySender");
+    return d_func()->optimizationHint;
 }
 
-void QQuickGraphsItem::handleAxisSegmentCountChangedBySender(QObject *sender)
+void QQuickGraphsItem::setOptimizationHint(QGraphs3D::OptimizationHint hint)
 {
-    d_func()->raiseAxisChange(sender, Change::AxisXSegmentCount,
-                              "handleAxisSegmentCountChangedBySender");
-}
-
-void QQuickGraphsItem::handleAxisSubSegmentCountChangedBySender(QObject *sender)
-{
-    d_func()->raiseAxisChange(sender, Change::AxisXSubSegmentCount,
-                              "handleAxisSubSegmentCountChangedBySender");
-}
-
-void QQuickGraphsItem::handleAxisAutoAdjustRangeChangedInOrientation(AxisOrientation orientation,
-                                                                     bool autoAdjust)
-{
-    // The graphs fit automatic ranges to their data.
-    Q_UNUSED(orientation);
-    Q_UNUSED(autoAdjust);
-}
-
-void QQuickGraphsItem::handleAxisLabelFormatChangedBySender(QObject *sender)
-{
-    d_func()->raiseAxisChange(sender, Change::AxisXLabelFormat,
-                              "handleAxisLabelFormatChangedBySender");
-}
-
-void QQuickGraphsItem::handleAxisReversedChangedBySender(QObject *sender)
-{
-    d_func()->raiseAxisChange(sender, Change::AxisXReversed, "handleAxisReversedChangedBySender");
-}
-
-void QQuickGraphsItem::handleAxisFormatterDirtyBySender(QObject *sender)
-{
-    d_func()->raiseAxisChange(sender, Change::AxisXFormatter, "handleAxisFormatterDirtyBySender");
-}
-
-void QQuickGraphsItem::handleAxisLabelAutoRotationChangedBySender(QObject *sender)
-{
-    d_func()->raiseAxisChange(sender, Change::AxisXLabelAutoRotation,
-                              "handleAxisLabelAutoRotationChangedBySender");
-}
-
-void QQuickGraphsItem::handleAxisTitleVisibilityChangedBySender(QObject *sender)
-{
-    d_func()->raiseAxisChange(sender, Change::AxisXTitleVisibility,
-                              "handleAxisTitleVisibilityChangedBySender");
-}
-
-void QQuickGraphsItem::handleAxisLabelVisibilityChangedBySender(QObject *sender)
-{
-    d_func()->raiseAxisChange(sender, Change::AxisXLabelVisibility,
-                              "handleAxisLabelVisibilityChangedBySender");
-}
-
-void QQuickGraphsItem::handleAxisTitleFixedChangedBySender(QObject *sender)
-{
-    d_func()->raiseAxisChange(sender, Change::AxisXTitleFixed,
-                              "handleAxisTitleFixedChangedBySender");
-}
-
-void QQuickGraphsItem::handleAxisTitleOffsetChangedBySender(QObject *sender)
-{
-    d_func()->raiseAxisChange(sender, Change::AxisXTitleOffset,
-                              "handleAxisTitleOffsetChangedBySender");
-}
-
-void QQuickGraphsItem::handleSeriesVisibilityChangedBySender(QObject *sender)
-{
-    auto *series = qobject_cast<QAbstract3DSeries *>(sender);
-    if (!series || !hasSeries(series))
+    Q_D(QQuickGraphsItem);
+    if (!Plotara::assignIfChanged(d->optimizationHint, hint))
         return;
-    QAbstract3DSeriesPrivate::get(series)->changes |= QAbstract3DSeriesChange::Visibility;
-    markSeriesVisualsDirty();
     markDataDirty();
-    adjustAxisRanges();
-    emitNeedRender();
+    handleOptimizationHintChange(hint);
+    emit optimizationHintChanged(hint);
 }
 
-void QQuickGraphsItem::adjustAxisRanges() { }
+QLocale QQuickGraphsItem::locale() const
+{
+    return d_func()->locale;
+}
+
+void QQuickGraphsItem::setLocale(const QLocale &locale)
+{
+    Q_D(QQuickGraphsItem);
+    if (!Plotara::assignIfChanged(d->locale, locale))
+        return;
+    for (QAbstract3DAxis *axis : std::as_const(d->attachedAxes)) {
+        if (auto *valueAxis = qobject_cast<QValue3DAxis *>(axis))
+            valueAxis->formatter()->setLocale(locale);
+    }
+    emit localeChanged(locale);
+}
 
 void QQuickGraphsItem::handleOptimizationHintChange(QGraphs3D::OptimizationHint hint)
 {
     Q_UNUSED(hint);
-}
-
-void QQuickGraphsItem::handleThemeTypeChange() { }
-
-// Camera
-
-float QQuickGraphsItem::cameraXRotation() const
-{
-    return d_func()->camera.xRotation;
-}
-
-void QQuickGraphsItem::setCameraXRotation(float rotation)
-{
-    Q_D(QQuickGraphsItem);
-    if (d->assignAndRender(d->camera.xRotation, d->camera.constrainedXRotation(rotation),
-                           &QQuickGraphsItem::cameraXRotationChanged))
-        d->cameraMoved = true;
-}
-
-float QQuickGraphsItem::cameraYRotation() const
-{
-    return d_func()->camera.yRotation;
-}
-
-void QQuickGraphsItem::setCameraYRotation(float rotation)
-{
-    Q_D(QQuickGraphsItem);
-    if (d->assignAndRender(d->camera.yRotation, d->camera.constrainedYRotation(rotation),
-                           &QQuickGraphsItem::cameraYRotationChanged))
-        d->cameraMoved = true;
-}
-
-float QQuickGraphsItem::minCameraXRotation() const
-{
-    return d_func()->camera.minXRotation;
-}
-
-void QQuickGraphsItem::setMinCameraXRotation(float rotation)
-{
-    Q_D(QQuickGraphsItem);
-    d->assignAndRender(d->camera.minXRotation, rotation,
-                       &QQuickGraphsItem::minCameraXRotationChanged);
-}
-
-float QQuickGraphsItem::maxCameraXRotation() const
-{
-    return d_func()->camera.maxXRotation;
-}
-
-void QQuickGraphsItem::setMaxCameraXRotation(float rotation)
-{
-    Q_D(QQuickGraphsItem);
-    d->assignAndRender(d->camera.maxXRotation, rotation,
-                       &QQuickGraphsItem::maxCameraXRotationChanged);
-}
-
-float QQuickGraphsItem::minCameraYRotation() const
-{
-    return d_func()->camera.minYRotation;
-}
-
-void QQuickGraphsItem::setMinCameraYRotation(float rotation)
-{
-    Q_D(QQuickGraphsItem);
-    d->assignAndRender(d->camera.minYRotation, rotation,
-                       &QQuickGraphsItem::minCameraYRotationChanged);
-}
-
-float QQuickGraphsItem::maxCameraYRotation() const
-{
-    return d_func()->camera.maxYRotation;
-}
-
-void QQuickGraphsItem::setMaxCameraYRotation(float rotation)
-{
-    Q_D(QQuickGraphsItem);
-    d->assignAndRender(d->camera.maxYRotation, rotation,
-                       &QQuickGraphsItem::maxCameraYRotationChanged);
-}
-
-bool QQuickGraphsItem::wrapCameraXRotation() const
-{
-    return d_func()->camera.wrapXRotation;
-}
-
-void QQuickGraphsItem::setWrapCameraXRotation(bool wrap)
-{
-    Q_D(QQuickGraphsItem);
-    d->assignAndRender(d->camera.wrapXRotation, wrap,
-                       &QQuickGraphsItem::wrapCameraXRotationChanged);
-}
-
-bool QQuickGraphsItem::wrapCameraYRotation() const
-{
-    return d_func()->camera.wrapYRotation;
-}
-
-void QQuickGraphsItem::setWrapCameraYRotation(bool wrap)
-{
-    Q_D(QQuickGraphsItem);
-    d->assignAndRender(d->camera.wrapYRotation, wrap,
-                       &QQuickGraphsItem::wrapCameraYRotationChanged);
-}
-
-float QQuickGraphsItem::cameraZoomLevel() const
-{
-    return d_func()->camera.zoomLevel;
-}
-
-void QQuickGraphsItem::setCameraZoomLevel(float level)
-{
-    Q_D(QQuickGraphsItem);
-    if (d->assignAndRender(d->camera.zoomLevel, level, &QQuickGraphsItem::cameraZoomLevelChanged))
-        d->cameraMoved = true;
-}
-
-float QQuickGraphsItem::minCameraZoomLevel() const
-{
-    return d_func()->camera.minZoomLevel;
-}
-
-void QQuickGraphsItem::setMinCameraZoomLevel(float level)
-{
-    Q_D(QQuickGraphsItem);
-    d->assignAndRender(d->camera.minZoomLevel, level, &QQuickGraphsItem::minCameraZoomLevelChanged);
-}
-
-float QQuickGraphsItem::maxCameraZoomLevel() const
-{
-    return d_func()->camera.maxZoomLevel;
-}
-
-void QQuickGraphsItem::setMaxCameraZoomLevel(float level)
-{
-    Q_D(QQuickGraphsItem);
-    d->assignAndRender(d->camera.maxZoomLevel, level, &QQuickGraphsItem::maxCameraZoomLevelChanged);
-}
-
-QVector3D QQuickGraphsItem::cameraTargetPosition() const
-{
-    return d_func()->camera.targetPosition;
-}
-
-void QQuickGraphsItem::setCameraTargetPosition(const QVector3D &target)
-{
-    Q_D(QQuickGraphsItem);
-    if (d->assignAndRender(d->camera.targetPosition, target,
-                           &QQuickGraphsItem::cameraTargetPositionChanged))
-        d->cameraMoved = true;
-}
-
-QGraphs3D::CameraPreset QQuickGraphsItem::cameraPreset() const
-{
-    return d_func()->camera.preset;
-}
-
-void QQuickGraphsItem::setCameraPreset(QGraphs3D::CameraPreset preset)
-{
-    Q_D(QQuickGraphsItem);
-    const std::optional<QGraphsCameraState::Rotations> rotations =
-            QGraphsCameraState::presetRotations(preset);
-    if (!rotations)
-        preset = QGraphs3D::CameraPreset::NoPreset;
-    const bool presetChanged = Plotara::assignIfChanged(d->camera.preset, preset);
-    if (rotations) {
-        // A preset places the camera exactly, outside the rotation limits if
-        // it must; the next user rotation brings it back within them.
-        const float oldX = d->camera.xRotation;
-        const float oldY = d->camera.yRotation;
-        d->camera.xRotation = rotations->x;
-        d->camera.yRotation = rotations->y;
-        d->cameraMoved = true;
-        d->emitCameraRotations(oldX, oldY);
-    }
-    setCameraTargetPosition(QVector3D());
-    if (presetChanged)
-        emit cameraPresetChanged(preset);
-    emitNeedRender();
-}
-
-void QQuickGraphsItem::setCameraPosition(float horizontal, float vertical, float zoom)
-{
-    setCameraZoomLevel(zoom);
-    setCameraXRotation(horizontal);
-    setCameraYRotation(vertical);
-}
-
-// Synchronisation
-
-void QQuickGraphsItem::synchData()
-{
-    Q_D(QQuickGraphsItem);
-    if (!isVisible() || !d->sceneBuilt)
-        return;
-    d->renderPending = false;
-    QQuickGraphsItemChanges &changes = d->changes;
-    bool layoutChanged = false;
-
-    if (changes.take(Change::SelectionMode))
-        updateSelectionMode(d->selectionMode);
-
-    // Each of these is taken, none skipped by short-circuiting.
-    const bool aspect = changes.take(Change::AspectRatio);
-    const bool horizontalAspect = changes.take(Change::HorizontalAspectRatio);
-    const bool polar = changes.take(Change::Polar);
-    const bool margin = changes.take(Change::Margin);
-    if (aspect || horizontalAspect || polar || margin) {
-        calculateSceneScalingFactors();
-        layoutChanged = true;
-    }
-
-    bool titlesChanged = std::exchange(d->titlesDirty, false);
-    for (int i = 0; i < 3; ++i) {
-        QAbstract3DAxis *axis = d->axes[i];
-        auto *valueAxis = qobject_cast<QValue3DAxis *>(axis);
-        const bool formatter = changes.take(Change::AxisXFormatter, i);
-        const bool segments = changes.take(Change::AxisXSegmentCount, i);
-        const bool subSegments = changes.take(Change::AxisXSubSegmentCount, i);
-        if ((formatter || segments || subSegments) && valueAxis) {
-            valueAxis->recalculate();
-            layoutChanged = true;
-        }
-        const bool labels = changes.take(Change::AxisXLabels, i);
-        if ((labels || formatter || d->labelCountChanged[i]) && d->repeaters[i]) {
-            handleLabelCountChanged(d->repeaters[i], d->axisLabelColor(i));
-            d->labelCountChanged[i] = false;
-            layoutChanged = true;
-        }
-        if (changes.take(Change::AxisXLabelVisibility, i) && d->repeaters[i] && axis)
-            d->repeaters[i]->setVisible(axis->labelsVisible() && d->theme->labelsVisible());
-        const bool title = changes.take(Change::AxisXTitle, i);
-        const bool titleVisibility = changes.take(Change::AxisXTitleVisibility, i);
-        titlesChanged = titlesChanged || title || titleVisibility;
-    }
-
-    if (changes.take(Change::ShadowQuality))
-        updateShadowQuality(d->shadowQuality);
-
-    if (changes.take(Change::AxisXRange, 0)) {
-        calculateSceneScalingFactors();
-        layoutChanged = true;
-    }
-    if (changes.take(Change::AxisXRange, 1)) {
-        updateAxisRange(d->axes[1]->min(), d->axes[1]->max());
-        calculateSceneScalingFactors();
-        layoutChanged = true;
-    }
-    if (changes.take(Change::AxisXRange, 2)) {
-        calculateSceneScalingFactors();
-        layoutChanged = true;
-    }
-
-    changes.take(Change::AxisXReversed, 0);
-    changes.take(Change::AxisXReversed, 2);
-    if (changes.take(Change::AxisXReversed, 1)) {
-        if (auto *valueAxis = qobject_cast<QValue3DAxis *>(d->axes[1]))
-            updateAxisReversed(valueAxis->reversed());
-    }
-
-    for (int i = 0; i < 3; ++i) {
-        const bool rotation = changes.take(Change::AxisXLabelAutoRotation, i);
-        const bool fixed = changes.take(Change::AxisXTitleFixed, i);
-        const bool offset = changes.take(Change::AxisXTitleOffset, i);
-        if (rotation || fixed || offset)
-            layoutChanged = true;
-    }
-    for (int i = 0; i < 3; ++i)
-        changes.take(Change::AxisXReplaced, i);
-    changes.take(Change::OptimizationHint);
-
-    updateCamera();
-    d->updateCameraSide(layoutChanged);
-    // Labels that lean towards the camera follow every camera move, and so
-    // do labels that turn to stay readable from a camera level with them.
-    for (QAbstract3DAxis *axis : d->axes) {
-        if (axis && axis->labelAutoRotation() > 0.0f && d->cameraMoved)
-            layoutChanged = true;
-    }
-    d->cameraMoved = false;
-    const QQuaternion view = d->cameraTarget->rotation();
-    if (view != d->labelView) {
-        if (LabelLayout::turnsWithView(view) || LabelLayout::turnsWithView(d->labelView))
-            layoutChanged = true;
-        d->labelView = view;
-    }
-
-    if (changes.take(Change::Theme))
-        d->theme->resetDirtyBits();
-    // The label font changes the layout, so theme values come before it.
-    d->applyThemeValues(layoutChanged);
-
-    if (layoutChanged) {
-        if (d->shaderGridEnabled)
-            updateShaderGrid();
-        else
-            updateGrid();
-        updateLabels();
-        titlesChanged = true;
-    }
-    if (titlesChanged)
-        updateTitleLabels();
-
-    if (changes.take(Change::RadialLabelOffset))
-        updateRadialLabelOffset();
-
-    d->updateBackgroundTransform();
-
-    if (changes.take(Change::OrthoProjection)) {
-        setCamera(d->orthoProjection ? static_cast<QQuick3DCamera *>(d->orthoCamera)
-                                     : d->perspectiveCamera);
-    }
-
-    d->updateLights();
-
-    if (std::exchange(d->seriesVisualsDirty, false)) {
-        if (d->shaderGridEnabled)
-            updateShaderGrid();
-        else
-            updateGrid();
-        updateLabels();
-        updateGraph();
-    }
-    if (d->gridUpdateNeeded) {
-        if (d->shaderGridEnabled)
-            updateShaderGrid();
-        else
-            updateGrid();
-    }
-    if (std::exchange(d->dataDirty, false))
-        updateGraph();
-    if (d->sliceToggleRequested)
-        updateSliceGraph();
-
-    if (d->measureFps && d->window) {
-        QMetaObject::invokeMethod(this, &QQuickItem::polish, Qt::QueuedConnection);
-        QMetaObject::invokeMethod(d->window, &QQuickWindow::update, Qt::QueuedConnection);
-    }
-}
-
-void QQuickGraphsItem::updateCamera()
-{
-    Q_D(QQuickGraphsItem);
-    if (!d->cameraTarget)
-        return;
-    const QGraphsCameraState &camera = d->camera;
-    d->cameraTarget->setPosition(camera.targetPosition);
-    d->cameraTarget->setEulerRotation(QVector3D(-camera.yRotation, -camera.xRotation, 0.0f));
-    d->perspectiveCamera->setZ(camera.perspectiveDistance());
-    if (d->orthoProjection) {
-        const float zoom = QGraphsCameraState::usableZoom(camera.zoomLevel);
-        const float magnification = float(qMin(width(), height() * 1.6)) / 640.0f * zoom;
-        // Before the item has a size there is nothing to magnify.
-        if (magnification > 0.0f) {
-            d->orthoCamera->setHorizontalMagnification(magnification);
-            d->orthoCamera->setVerticalMagnification(magnification);
-        }
-    }
-}
-
-void QQuickGraphsItem::updateGrid()
-{
-    Q_D(QQuickGraphsItem);
-    if (!d->gridMainGeometry)
-        return;
-    if (d->backgroundMaterial)
-        d->backgroundMaterial->setProperty("scale", d->scaleWithBackground);
-    for (int i = 0; i < 3; ++i)
-        d->collectGridLines(i);
-    const GridFrame frame = d->gridFrame();
-    const QVector3D extent = frame.scale + frame.margin
-            + QVector3D(GridLayout::LabelMargin, GridLayout::LabelMargin, GridLayout::LabelMargin);
-    const QVector3D bounds = frame.polar
-            ? QVector3D(frame.polarRadius + GridLayout::LabelMargin, extent.y(),
-                        frame.polarRadius + GridLayout::LabelMargin)
-            : extent;
-    GridLayout::build(frame, d->gridLines, GridLayout::Kind::Main, d->mainVertices);
-    GridLayout::build(frame, d->gridLines, GridLayout::Kind::Sub, d->subVertices);
-    d->gridMainGeometry->setLines(d->mainVertices, -bounds, bounds);
-    d->gridSubGeometry->setLines(d->subVertices, -bounds, bounds);
-    d->gridUpdateNeeded = false;
-}
-
-void QQuickGraphsItem::updateShaderGrid()
-{
-    Q_D(QQuickGraphsItem);
-    d->ensureShaderGridTexture();
-    if (!d->backgroundMaterial || !d->gridTextureData)
-        return;
-    for (int i = 0; i < 3; ++i) {
-        d->collectGridLines(i);
-        GridAxisLines &lines = d->gridLines[i];
-        if (lines.sceneCoordinates) {
-            // The shader places category lines by index.
-            const qsizetype count = lines.main.size();
-            for (qsizetype j = 0; j < count; ++j)
-                lines.main[j] = float(j) / float(count);
-            lines.sceneCoordinates = false;
-        }
-    }
-    GridLayout::fillShaderGrid(d->gridLines, d->scaleWithBackground, d->gridTexels);
-    d->gridTextureData->setTextureData(d->gridTexels);
-    QQuick3DCustomMaterial *material = d->backgroundMaterial;
-    material->setProperty("scale", d->scaleWithBackground);
-    material->setProperty("polar", d->polar);
-    material->setProperty("xCategory",
-                          d->axes[0] && d->axes[0]->type() == QAbstract3DAxis::AxisType::Category);
-    material->setProperty("zCategory",
-                          d->axes[2] && d->axes[2]->type() == QAbstract3DAxis::AxisType::Category);
-    material->setProperty("margin", d->backgroundScaleMargin);
-    d->gridUpdateNeeded = false;
-}
-
-void QQuickGraphsItem::updateLabels()
-{
-    Q_D(QQuickGraphsItem);
-    const LabelLayout::Frame frame = d->labelFrame();
-    const QFont font = d->theme->labelFont();
-    const float pointSize = LabelLayout::pointSizeOf(font);
-    const QFontMetrics metrics(font);
-    static const QString names[] = { QStringLiteral("ElementAxisXLabel"),
-                                     QStringLiteral("ElementAxisYLabel"),
-                                     QStringLiteral("ElementAxisZLabel") };
-
-    for (int i = 0; i < 3; ++i) {
-        QQuick3DRepeater *repeater = d->repeaters[i];
-        QAbstract3DAxis *axis = d->axes[i];
-        if (!repeater || !axis)
-            continue;
-        const QStringList labels = axis->labels();
-        int widest = 0;
-        for (const QString &label : labels)
-            widest = qMax(widest, metrics.horizontalAdvance(label));
-        const float width = LabelLayout::textureExtent(pointSize / 2.0f + float(widest));
-        const float height =
-                LabelLayout::textureExtent(pointSize / 2.0f + float(metrics.height()));
-        const QVector3D scale = LabelLayout::labelScale(pointSize, width, height);
-        const float adjustment = LabelLayout::labelAdjustment(width);
-        // The #Rectangle the labels show on is 100 units wide.
-        d->labelExtent[i] = 100.0f * scale.x();
-        auto *valueAxis = qobject_cast<QValue3DAxis *>(axis);
-        const qsizetype count = labels.size();
-        const int instances = int(qMin<qsizetype>(repeater->count(), i == 1 ? 2 * count : count));
-        const float autoRotation = axis->labelAutoRotation();
-
-        QVector3D categoryPosition;
-        for (int k = 0; k < instances; ++k) {
-            auto *node = qobject_cast<QQuick3DNode *>(repeater->objectAt(k));
-            if (!node)
-                continue;
-            const int index = int(k % count);
-            node->setObjectName(names[i]);
-            node->setProperty("labelText", labels.at(index));
-            node->setProperty("labelWidth", width);
-            node->setProperty("labelHeight", height);
-            node->setScale(scale);
-
-            const float p = valueAxis ? valueAxis->labelPositionAt(index) : 0.0f;
-            float coordinate = 0.0f;
-            if (valueAxis) {
-                // Beside their grid lines, Y labels included.
-                coordinate = GridLayout::coordinate(i, p, d->scaleWithBackground);
-            } else {
-                categoryPosition = calculateCategoryLabelPosition(axis, categoryPosition, index);
-                coordinate = categoryPosition[i];
-            }
-            LabelLayout::Placement placement;
-            if (i == 0)
-                placement = LabelLayout::xLabel(frame, coordinate, p, adjustment, autoRotation);
-            else if (i == 1)
-                placement = LabelLayout::yLabel(frame, coordinate, k >= count, adjustment,
-                                                autoRotation);
-            else
-                placement = LabelLayout::zLabel(frame, coordinate, p, adjustment, autoRotation);
-            node->setPosition(placement.position);
-            node->setRotation(placement.rotation);
-            // Around a polar graph the last X label lies on the first.
-            node->setVisible(!(d->polar && i == 0 && index == count - 1));
-        }
-    }
-}
-
-void QQuickGraphsItem::updateTitleLabels()
-{
-    Q_D(QQuickGraphsItem);
-    const LabelLayout::Frame frame = d->labelFrame();
-    const QFont axisFonts[] = { d->theme->axisXLabelFont(), d->theme->axisYLabelFont(),
-                                d->theme->axisZLabelFont() };
-    for (int i = 0; i < 3; ++i) {
-        QQuick3DNode *title = d->titles[i];
-        QAbstract3DAxis *axis = d->axes[i];
-        if (!title || !axis)
-            continue;
-        const bool visible = axis->isTitleVisible() && d->theme->labelsVisible();
-        title->setVisible(visible);
-        if (!visible)
-            continue;
-        const QFont font = axisFonts[i] != QFont() ? axisFonts[i] : d->theme->labelFont();
-        const float pointSize = LabelLayout::pointSizeOf(font);
-        const QFontMetrics metrics(font);
-        const float width = LabelLayout::textureExtent(
-                pointSize / 2.0f + float(metrics.horizontalAdvance(axis->title())));
-        const float height =
-                LabelLayout::textureExtent(pointSize / 2.0f + float(metrics.height()));
-        const QVector3D scale = LabelLayout::labelScale(pointSize, width, height);
-        title->setProperty("labelText", axis->title());
-        title->setProperty("labelFont", font);
-        title->setProperty("labelWidth", width);
-        title->setProperty("labelHeight", height);
-        title->setProperty("labelTextColor", d->axisLabelColor(i));
-        title->setProperty("backgroundColor", d->theme->labelBackgroundColor());
-        title->setProperty("backgroundEnabled", d->theme->isLabelBackgroundVisible());
-        title->setProperty("borderEnabled", d->theme->isLabelBorderVisible());
-        title->setScale(scale);
-        const float titleHeight = 100.0f * scale.y();
-        const auto place = i == 0 ? &LabelLayout::xTitle
-                                  : (i == 1 ? &LabelLayout::yTitle : &LabelLayout::zTitle);
-        const LabelLayout::Placement placement =
-                place(frame, axis->titleOffset(), d->labelExtent[i], titleHeight,
-                      axis->isTitleFixed(), axis->labelAutoRotation());
-        title->setPosition(placement.position);
-        title->setRotation(placement.rotation);
-    }
-}
-
-void QQuickGraphsItem::updateRadialLabelOffset()
-{
-    Q_D(QQuickGraphsItem);
-    // The radial labels and their title move out with the offset.
-    if (!d->polar)
-        return;
-    updateLabels();
-    updateTitleLabels();
-}
-
-void QQuickGraphsItem::handleLabelCountChanged(QQuick3DRepeater *repeater, QColor axisLabelColor)
-{
-    Q_D(QQuickGraphsItem);
-    if (!repeater)
-        return;
-    const QColor background = d->theme->labelBackgroundColor();
-    const bool backgroundVisible = d->theme->isLabelBackgroundVisible();
-    const bool border = d->theme->isLabelBorderVisible();
-    const QFont font = d->theme->labelFont();
-    for (int i = 0; i < repeater->count(); ++i) {
-        QQuick3DObject *label = repeater->objectAt(i);
-        if (!label)
-            continue;
-        label->setProperty("backgroundColor", background);
-        label->setProperty("backgroundEnabled", backgroundVisible);
-        label->setProperty("borderEnabled", border);
-        label->setProperty("labelTextColor", axisLabelColor);
-        label->setProperty("labelFont", font);
-    }
-}
-
-// Base reactions the graphs extend
-
-void QQuickGraphsItem::updateSelectionMode(QGraphs3D::SelectionFlags mode)
-{
-    Q_UNUSED(mode);
-}
-
-void QQuickGraphsItem::handleSelectionModeChange(QGraphs3D::SelectionFlags mode)
-{
-    emit selectionModeChanged(mode);
-}
-
-void QQuickGraphsItem::handleShadowQualityChange(QGraphs3D::ShadowQuality quality)
-{
-    emit shadowQualityChanged(quality);
-}
-
-void QQuickGraphsItem::handleSelectedElementChange(QGraphs3D::ElementType type)
-{
-    Q_D(QQuickGraphsItem);
-    d->selectedElement = type;
-    emit selectedElementChanged(type);
-}
-
-void QQuickGraphsItem::calculateSceneScalingFactors() { }
-
-QVector3D QQuickGraphsItem::calculateCategoryLabelPosition(QAbstract3DAxis *axis,
-                                                           QVector3D labelPosition, int index)
-{
-    Q_UNUSED(axis);
-    Q_UNUSED(index);
-    return labelPosition;
-}
-
-float QQuickGraphsItem::calculateCategoryGridLinePosition(QAbstract3DAxis *axis, int index)
-{
-    Q_UNUSED(axis);
-    Q_UNUSED(index);
-    return 0.0f;
-}
-
-void QQuickGraphsItem::updateShadowQuality(QGraphs3D::ShadowQuality quality)
-{
-    Q_D(QQuickGraphsItem);
-    if (!d->light)
-        return;
-    using Quality = QGraphs3D::ShadowQuality;
-    if (quality == Quality::None) {
-        d->light->setCastsShadow(false);
-        d->light->setShadowFactor(0.0f);
-        return;
-    }
-    d->light->setCastsShadow(true);
-    d->light->setShadowFactor(25.0f);
-    const bool soft = quality == Quality::SoftLow || quality == Quality::SoftMedium
-            || quality == Quality::SoftHigh;
-    QQuick3DAbstractLight::QSSGShadowMapQuality mapQuality =
-            QQuick3DAbstractLight::QSSGShadowMapQuality::ShadowMapQualityVeryHigh;
-    if (quality == Quality::Low || quality == Quality::SoftLow)
-        mapQuality = QQuick3DAbstractLight::QSSGShadowMapQuality::ShadowMapQualityMedium;
-    else if (quality == Quality::Medium || quality == Quality::SoftMedium)
-        mapQuality = QQuick3DAbstractLight::QSSGShadowMapQuality::ShadowMapQualityHigh;
-    d->light->setShadowMapQuality(mapQuality);
-    d->light->setShadowFilter(soft ? 10.0f : 2.0f);
-}
-
-void QQuickGraphsItem::updateGraph() { }
-
-void QQuickGraphsItem::updateSliceGraph()
-{
-    // Without a slice view there is nothing to open or close.
-    d_func()->sliceToggleRequested = false;
-}
-
-void QQuickGraphsItem::updateAxisRange(float min, float max)
-{
-    Q_UNUSED(min);
-    Q_UNUSED(max);
-}
-
-void QQuickGraphsItem::updateAxisReversed(bool enable)
-{
-    Q_UNUSED(enable);
-}
-
-void QQuickGraphsItem::updateSingleHighlightColor() { }
-
-void QQuickGraphsItem::updateLightStrength() { }
-
-void QQuickGraphsItem::startRecordingRemovesAndInserts() { }
-
-void QQuickGraphsItem::clearSelection() { }
-
-// Picking
-
-QVector3D QQuickGraphsItem::graphPositionAt(QPoint point)
-{
-    const QQuick3DPickResult result = pick(float(point.x()), float(point.y()));
-    return result.objectHit() ? result.scenePosition() : QVector3D();
-}
-
-bool QQuickGraphsItem::doPicking(QPointF point)
-{
-    Q_D(QQuickGraphsItem);
-    static const char *const names[] = { "ElementAxisXLabel", "ElementAxisYLabel",
-                                         "ElementAxisZLabel" };
-    static constexpr QGraphs3D::ElementType types[] = { QGraphs3D::ElementType::AxisXLabel,
-                                                        QGraphs3D::ElementType::AxisYLabel,
-                                                        QGraphs3D::ElementType::AxisZLabel };
-    const QList<QQuick3DPickResult> results = pickAll(float(point.x()), float(point.y()));
-    for (const QQuick3DPickResult &result : results) {
-        QQuick3DModel *hit = result.objectHit();
-        if (!hit)
-            continue;
-        for (int i = 0; i < 3; ++i) {
-            if (!hit->objectName().contains(QLatin1String(names[i])))
-                continue;
-            // The Y repeater holds every label twice; no index is stored.
-            if (i != 1 && d->repeaters[i]) {
-                for (int k = 0; k < d->repeaters[i]->count(); ++k) {
-                    if (d->repeaters[i]->objectAt(k) == hit) {
-                        d->selectedLabelIndex = k;
-                        break;
-                    }
-                }
-            }
-            handleSelectedElementChange(types[i]);
-            return true;
-        }
-    }
-    return true;
-}
-
-int QQuickGraphsItem::selectedLabelIndex() const
-{
-    Q_D(const QQuickGraphsItem);
-    const QAbstract3DAxis *axis = selectedAxis();
-    if (!axis)
-        return d->selectedLabelIndex;
-    return d->selectedLabelIndex < axis->labels().size() ? d->selectedLabelIndex : -1;
-}
-
-QAbstract3DAxis *QQuickGraphsItem::selectedAxis() const
-{
-    Q_D(const QQuickGraphsItem);
-    switch (d->selectedElement) {
-    case QGraphs3D::ElementType::AxisXLabel:
-        return d->axes[0];
-    case QGraphs3D::ElementType::AxisYLabel:
-        return d->axes[1];
-    case QGraphs3D::ElementType::AxisZLabel:
-        return d->axes[2];
-    default:
-        return nullptr;
-    }
 }
 
 bool QQuickGraphsItem::isSlicingActive() const
@@ -1338,18 +304,14 @@ int QQuickGraphsItem::horizontalFlipFactor() const
 void QQuickGraphsItem::setHorizontalFlipFactor(int factor)
 {
     Q_D(QQuickGraphsItem);
-    if (Plotara::assignIfChanged(d->horizontalFlipFactor, factor)) {
-        d->gridUpdateNeeded = true;
-        emitNeedRender();
-    }
+    if (Plotara::assignIfChanged(d->horizontalFlipFactor, factor))
+        d->raise(Change::Grid);
 }
 
 QQuick3DDirectionalLight *QQuickGraphsItem::light() const
 {
     return d_func()->light;
 }
-
-// Properties of the graph
 
 QGraphs3D::SelectionFlags QQuickGraphsItem::selectionMode() const
 {
@@ -1361,9 +323,8 @@ void QQuickGraphsItem::setSelectionMode(QGraphs3D::SelectionFlags mode)
     Q_D(QQuickGraphsItem);
     if (!Plotara::assignIfChanged(d->selectionMode, mode))
         return;
-    d->changes.set(Change::SelectionMode);
     handleSelectionModeChange(mode);
-    emitNeedRender();
+    d->raise(Change::SelectionMode);
 }
 
 QGraphs3D::ShadowQuality QQuickGraphsItem::shadowQuality() const
@@ -1377,9 +338,8 @@ void QQuickGraphsItem::setShadowQuality(QGraphs3D::ShadowQuality quality)
     // An orthographic camera shows no shadows.
     if (d->orthoProjection || !Plotara::assignIfChanged(d->shadowQuality, quality))
         return;
-    d->changes.set(Change::ShadowQuality);
     handleShadowQualityChange(quality);
-    emitNeedRender();
+    d->raise(Change::ShadowQuality);
 }
 
 int QQuickGraphsItem::msaaSamples() const
@@ -1471,12 +431,11 @@ void QQuickGraphsItem::setOrthoProjection(bool enable)
     Q_D(QQuickGraphsItem);
     if (!Plotara::assignIfChanged(d->orthoProjection, enable))
         return;
-    d->changes.set(Change::OrthoProjection);
-    d->cameraMoved = true;
+    d->changes.graph |= Change::OrthoProjection | Change::CameraMoved;
     emit orthoProjectionChanged(enable);
     if (enable && d->shadowQuality != QGraphs3D::ShadowQuality::None) {
         d->shadowQuality = QGraphs3D::ShadowQuality::None;
-        d->changes.set(Change::ShadowQuality);
+        d->changes.graph |= Change::ShadowQuality;
         handleShadowQualityChange(d->shadowQuality);
     }
     emitNeedRender();
@@ -1495,10 +454,8 @@ qreal QQuickGraphsItem::aspectRatio() const
 void QQuickGraphsItem::setAspectRatio(qreal ratio)
 {
     Q_D(QQuickGraphsItem);
-    if (!d->assignAndRender(d->aspectRatio, ratio, &QQuickGraphsItem::aspectRatioChanged))
-        return;
-    d->changes.set(Change::AspectRatio);
-    markDataDirty();
+    if (d->assignAndRender(d->aspectRatio, ratio, &QQuickGraphsItem::aspectRatioChanged))
+        d->raise(Change::SceneScaling | Change::Data);
 }
 
 bool QQuickGraphsItem::isPolar() const
@@ -1511,8 +468,7 @@ void QQuickGraphsItem::setPolar(bool enable)
     Q_D(QQuickGraphsItem);
     if (!Plotara::assignIfChanged(d->polar, enable))
         return;
-    markDataDirty();
-    d->changes.set(Change::Polar);
+    d->changes.graph |= Change::SceneScaling | Change::Data;
     emit polarChanged(enable);
     emitNeedRender();
 }
@@ -1527,7 +483,7 @@ void QQuickGraphsItem::setRadialLabelOffset(float offset)
     Q_D(QQuickGraphsItem);
     if (d->assignAndRender(d->radialLabelOffset, offset,
                            &QQuickGraphsItem::radialLabelOffsetChanged))
-        d->changes.set(Change::RadialLabelOffset);
+        d->raise(Change::RadialLabelOffset);
 }
 
 qreal QQuickGraphsItem::horizontalAspectRatio() const
@@ -1538,12 +494,9 @@ qreal QQuickGraphsItem::horizontalAspectRatio() const
 void QQuickGraphsItem::setHorizontalAspectRatio(qreal ratio)
 {
     Q_D(QQuickGraphsItem);
-    if (!d->assignAndRender(d->horizontalAspectRatio, ratio,
-                            &QQuickGraphsItem::horizontalAspectRatioChanged)) {
-        return;
-    }
-    d->changes.set(Change::HorizontalAspectRatio);
-    markDataDirty();
+    if (d->assignAndRender(d->horizontalAspectRatio, ratio,
+                           &QQuickGraphsItem::horizontalAspectRatioChanged))
+        d->raise(Change::SceneScaling | Change::Data);
 }
 
 QVector3D QQuickGraphsItem::queriedGraphPosition() const
@@ -1560,7 +513,7 @@ void QQuickGraphsItem::setMargin(qreal margin)
 {
     Q_D(QQuickGraphsItem);
     if (d->assignAndRender(d->margin, margin, &QQuickGraphsItem::marginChanged))
-        d->changes.set(Change::Margin);
+        d->raise(Change::SceneScaling);
 }
 
 QColor QQuickGraphsItem::lightColor() const
@@ -1573,9 +526,8 @@ void QQuickGraphsItem::setLightColor(const QColor &color)
     Q_D(QQuickGraphsItem);
     if (!Plotara::assignIfChanged(d->lightColor, color))
         return;
-    d->lightColorDirty = true;
     emit lightColorChanged();
-    emitNeedRender();
+    d->raise(Change::LightColor);
 }
 
 namespace {
@@ -1609,9 +561,8 @@ void QQuickGraphsItem::setAmbientLightStrength(float strength)
                           "and 1.0f")) {
         return;
     }
-    d->ambientDirty = true;
     emit ambientLightStrengthChanged();
-    emitNeedRender();
+    d->raise(Change::AmbientLight);
 }
 
 float QQuickGraphsItem::lightStrength() const
@@ -1627,9 +578,8 @@ void QQuickGraphsItem::setLightStrength(float strength)
                           "10.0f")) {
         return;
     }
-    d->lightStrengthDirty = true;
     emit lightStrengthChanged();
-    emitNeedRender();
+    d->raise(Change::LightStrength);
 }
 
 float QQuickGraphsItem::shadowStrength() const
@@ -1645,9 +595,8 @@ void QQuickGraphsItem::setShadowStrength(float strength)
                           "100.0f")) {
         return;
     }
-    d->shadowStrengthDirty = true;
     emit shadowStrengthChanged();
-    emitNeedRender();
+    d->raise(Change::ShadowStrength);
 }
 
 bool QQuickGraphsItem::isShaderGridEnabled() const
@@ -1658,97 +607,46 @@ bool QQuickGraphsItem::isShaderGridEnabled() const
 void QQuickGraphsItem::setShaderGridEnabled(bool enable)
 {
     Q_D(QQuickGraphsItem);
-    d->gridModeToggled = true;
-    if (!Plotara::assignIfChanged(d->shaderGridEnabled, enable)) {
-        emitNeedRender();
-        return;
-    }
-    d->gridUpdateNeeded = true;
-    emit shaderGridEnabledChanged();
+    // Also the same mode again: the grid's theme values and the grid are
+    // applied anew. The width too, as the shader grid limits it and the line
+    // grid does not.
+    using ThemeValue = QGraphsThemeDirtyBit;
+    d->themeChanges |= ThemeValue::GridVisible | ThemeValue::GridMainColor
+            | ThemeValue::GridSubColor | ThemeValue::GridMainWidth;
+    d->changes.graph |= Change::Grid;
+    if (Plotara::assignIfChanged(d->shaderGridEnabled, enable))
+        emit shaderGridEnabledChanged();
     emitNeedRender();
 }
 
-// Input
-
-bool QQuickGraphsItem::zoomEnabled() const
+int QQuickGraphsItemPrivate::applySamples(int count)
 {
-    return d_func()->inputHandler->enabled.zoom;
-}
-
-void QQuickGraphsItem::setZoomEnabled(bool enable)
-{
-    Q_D(QQuickGraphsItem);
-    if (Plotara::assignIfChanged(d->inputHandler->enabled.zoom, enable))
-        emit zoomEnabledChanged(enable);
-}
-
-bool QQuickGraphsItem::zoomAtTargetEnabled() const
-{
-    return d_func()->inputHandler->enabled.zoomAtTarget;
-}
-
-void QQuickGraphsItem::setZoomAtTargetEnabled(bool enable)
-{
-    Q_D(QQuickGraphsItem);
-    if (Plotara::assignIfChanged(d->inputHandler->enabled.zoomAtTarget, enable))
-        emit zoomAtTargetEnabledChanged(enable);
-}
-
-bool QQuickGraphsItem::rotationEnabled() const
-{
-    return d_func()->inputHandler->enabled.rotation;
-}
-
-void QQuickGraphsItem::setRotationEnabled(bool enable)
-{
-    Q_D(QQuickGraphsItem);
-    if (Plotara::assignIfChanged(d->inputHandler->enabled.rotation, enable))
-        emit rotationEnabledChanged(enable);
-}
-
-bool QQuickGraphsItem::selectionEnabled() const
-{
-    return d_func()->inputHandler->enabled.selection;
-}
-
-void QQuickGraphsItem::setSelectionEnabled(bool enable)
-{
-    Q_D(QQuickGraphsItem);
-    if (Plotara::assignIfChanged(d->inputHandler->enabled.selection, enable))
-        emit selectionEnabledChanged(enable);
-}
-
-void QQuickGraphsItem::setDefaultInputHandler()
-{
-    d_func()->inputHandler->setVisible(true);
-}
-
-void QQuickGraphsItem::unsetDefaultInputHandler()
-{
-    d_func()->inputHandler->setVisible(false);
-}
-
-void QQuickGraphsItem::unsetDefaultTapHandler()
-{
-    d_func()->inputHandler->unsetTapHandler();
-}
-
-void QQuickGraphsItem::unsetDefaultDragHandler()
-{
-    d_func()->inputHandler->unsetDragHandler();
-}
-
-void QQuickGraphsItem::unsetDefaultWheelHandler()
-{
-    d_func()->inputHandler->unsetWheelHandler();
-}
-
-void QQuickGraphsItem::unsetDefaultPinchHandler()
-{
-    d_func()->inputHandler->unsetPinchHandler();
-}
-
-void QQuickGraphsItem::setDragButton(Qt::MouseButtons button)
-{
-    d_func()->inputHandler->setDragButton(button);
+    Q_Q(QQuickGraphsItem);
+    using Mode = QQuick3DSceneEnvironment::QQuick3DEnvironmentAAModeValues;
+    using Quality = QQuick3DSceneEnvironment::QQuick3DEnvironmentAAQualityValues;
+    Quality quality = Quality::High;
+    switch (count) {
+    case 0:
+        break;
+    case 2:
+        quality = Quality::Medium;
+        break;
+    case 4:
+        quality = Quality::High;
+        break;
+    case 8:
+        quality = Quality::VeryHigh;
+        break;
+    default:
+        qWarning("Invalid multisampling sample number, using 4x instead");
+        count = 4;
+        break;
+    }
+    samples = count;
+    q->setAntialiasing(count > 0);
+    QQuick3DSceneEnvironment *environment = q->environment();
+    environment->setAntialiasingMode(count > 0 ? Mode::MSAA : Mode::NoAA);
+    if (count > 0)
+        environment->setAntialiasingQuality(quality);
+    return count;
 }

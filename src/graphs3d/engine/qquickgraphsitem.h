@@ -290,24 +290,10 @@ protected:
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
     void mouseMoveEvent(QMouseEvent *event) override;
 
-    // Reactions to axis changes; each raises the axis' change bit and asks
-    // for a frame. sender is the axis that changed.
-    virtual void handleAxisTitleChangedBySender(QObject *sender);
-    virtual void handleAxisLabelsChangedBySender(QObject *sender);
-    virtual void handleAxisRangeChangedBySender(QObject *sender);
-    virtual void handleAxisSegmentCountChangedBySender(QObject *sender);
-    virtual void handleAxisSubSegmentCountChangedBySender(QObject *sender);
+    // Reactions the graphs extend.
     virtual void
     handleAxisAutoAdjustRangeChangedInOrientation(QAbstract3DAxis::AxisOrientation orientation,
                                                   bool autoAdjust);
-    virtual void handleAxisLabelFormatChangedBySender(QObject *sender);
-    virtual void handleAxisReversedChangedBySender(QObject *sender);
-    virtual void handleAxisFormatterDirtyBySender(QObject *sender);
-    virtual void handleAxisLabelAutoRotationChangedBySender(QObject *sender);
-    virtual void handleAxisTitleVisibilityChangedBySender(QObject *sender);
-    virtual void handleAxisLabelVisibilityChangedBySender(QObject *sender);
-    virtual void handleAxisTitleFixedChangedBySender(QObject *sender);
-    virtual void handleAxisTitleOffsetChangedBySender(QObject *sender);
     virtual void handleSeriesVisibilityChangedBySender(QObject *sender);
     // Fits automatic axis ranges to the data.
     virtual void adjustAxisRanges();
@@ -315,39 +301,41 @@ protected:
     virtual void handleThemeTypeChange();
     // The axis an empty slot gets: a value axis marked as default.
     virtual QAbstract3DAxis *createDefaultAxis(QAbstract3DAxis::AxisOrientation orientation);
-
-    virtual void updateSelectionMode(QGraphs3D::SelectionFlags mode);
     virtual void handleWindowChanged();
     virtual void updateWindowParameters();
     virtual void handleSelectionModeChange(QGraphs3D::SelectionFlags mode);
     virtual void handleShadowQualityChange(QGraphs3D::ShadowQuality quality);
     virtual void handleSelectedElementChange(QGraphs3D::ElementType type);
+
+    // Brings the Quick 3D scene up to date from the recorded changes, in one
+    // ordered pass (qquickgraphsitem_sync.cpp). Runs in the polish step on
+    // the GUI thread, before the window synchronises the frame, so the
+    // graphs may make and change scene objects here. The steps below are
+    // listed in the order the pass calls them.
+    virtual void synchData();
+    virtual void updateSelectionMode(QGraphs3D::SelectionFlags mode);
+    virtual void updateShadowQuality(QGraphs3D::ShadowQuality quality);
+    // The labels of an axis were made anew or changed: style them.
+    virtual void handleLabelCountChanged(QQuick3DRepeater *repeater, QColor axisLabelColor);
+    virtual void updateAxisRange(float min, float max);
+    virtual void updateAxisReversed(bool enable);
     // The derived graph sets scaleWithBackground, backgroundScaleMargin, the
     // scene scale and the polar radius from its data and aspect ratios.
     virtual void calculateSceneScalingFactors();
+    virtual void updateLightStrength();
+    virtual void updateSingleHighlightColor();
+    // Updates the data items: data, series visuals or both changed.
+    virtual void updateGraph();
     virtual QVector3D calculateCategoryLabelPosition(QAbstract3DAxis *axis, QVector3D labelPosition,
                                                      int index);
     virtual float calculateCategoryGridLinePosition(QAbstract3DAxis *axis, int index);
-    virtual void updateShadowQuality(QGraphs3D::ShadowQuality quality);
-    // Brings the Quick 3D scene up to date from the recorded changes. Runs
-    // in the polish step on the GUI thread, before the window synchronises
-    // the frame, so the graphs may make and change scene objects here.
-    virtual void synchData();
-    virtual void updateGraph();
     virtual void updateSliceGraph();
-    virtual void updateAxisRange(float min, float max);
-    virtual void updateAxisReversed(bool enable);
-    virtual void updateSingleHighlightColor();
-    virtual void updateLightStrength();
-    virtual void handleLabelCountChanged(QQuick3DRepeater *repeater, QColor axisLabelColor);
-    virtual void startRecordingRemovesAndInserts();
 
-    // The grid, labels and titles.
+    // The grid, labels and titles, and the camera.
     void updateGrid();
     void updateShaderGrid();
     void updateLabels();
     void updateTitleLabels();
-    void updateRadialLabelOffset();
     void updateCamera();
 
     QAbstract3DAxis *createDefaultValueAxis();

@@ -11,11 +11,12 @@
 #include <qquickgraphsitem.h>
 #include <qgraphscamerastate_p.h>
 #include <qabstract3dseries_p.h>
+#include <qgraphstheme.h>
+#include <plotarachange_p.h>
 #include <gridlayout_p.h>
 #include <labellayout_p.h>
 
 #include <QtCore/qlist.h>
-#include <QtCore/qmutex.h>
 #include <QtCore/qpointer.h>
 
 #include <array>
@@ -24,7 +25,6 @@ class GridLineGeometry;
 class Q3DScene;
 class QAbstract3DSeries;
 class QGraphsInputHandler;
-class QGraphsTheme;
 class QQmlComponent;
 class QQuick3DCamera;
 class QQuick3DCustomMaterial;
@@ -37,68 +37,90 @@ class QQuick3DTexture;
 class QQuick3DTextureData;
 class QQuickWindow;
 
-// What changed on a graph since its last synchronisation. Axis changes come
-// in triples, one bit per orientation X, Y, Z from the named X bit.
-enum class QQuickGraphsItemChange : quint8 {
-    Theme = 0,
-    ShadowQuality = 1,
-    SelectionMode = 2,
-    OptimizationHint = 3,
-    AxisXReplaced = 4,
-    AxisXTitle = 7,
-    AxisXLabels = 10,
-    AxisXRange = 13,
-    AxisXSegmentCount = 16,
-    AxisXSubSegmentCount = 19,
-    AxisXLabelFormat = 22,
-    AxisXReversed = 25,
-    AxisXFormatter = 28,
-    OrthoProjection = 31,
-    AxisXLabelAutoRotation = 32,
-    AspectRatio = 35,
-    HorizontalAspectRatio = 36,
-    AxisXTitleVisibility = 37,
-    AxisXLabelVisibility = 40,
-    AxisXTitleFixed = 43,
-    AxisXTitleOffset = 46,
-    Polar = 49,
-    RadialLabelOffset = 50,
-    Margin = 51,
+// What changed on a graph since its last synchronisation, apart from its
+// axes (below) and its theme's values (QGraphsThemeDirtyBit). Setters and
+// handlers raise them; the synchronisation consumes each in its one pass.
+enum class QQuickGraphsItemChange : quint32 {
+    SelectionMode = 1u << 0,
+    ShadowQuality = 1u << 1,
+    // Aspect ratios, polar mode or margin: the derived graph scales anew.
+    SceneScaling = 1u << 2,
+    OrthoProjection = 1u << 3,
+    CameraMoved = 1u << 4,
+    RadialLabelOffset = 1u << 5,
+    // The grid must be built anew (flip factor, grid mode, late material).
+    Grid = 1u << 6,
+    // The titles must be placed anew (their fonts, the labels' visibility).
+    Titles = 1u << 7,
+    LightColor = 1u << 8,
+    AmbientLight = 1u << 9,
+    LightStrength = 1u << 10,
+    ShadowStrength = 1u << 11,
+    // The derived graph must rebuild or update its data items.
+    Data = 1u << 12,
+    // Colours, meshes or visibility of series changed.
+    SeriesVisuals = 1u << 13,
+    // The slice view must be opened or closed. The last flag: the set of
+    // all of them ends here (QQuickGraphsItemChangeSet).
+    SliceToggle = 1u << 14,
+};
+Q_DECLARE_FLAGS(QQuickGraphsItemChanges, QQuickGraphsItemChange)
+Q_DECLARE_OPERATORS_FOR_FLAGS(QQuickGraphsItemChanges)
+
+// What changed on one of the three axes; each axis signal raises one of
+// them (QQuickGraphsItemPrivate::connectAxis).
+enum class QQuickGraphsAxisChange : quint32 {
+    // Label texts or count (a value axis' range, segments or format among
+    // the causes): label instances are made or dropped, styled and placed.
+    Labels = 1u << 0,
+    Range = 1u << 1,
+    // Segment or sub-segment count of a value axis: its grid lines.
+    Segments = 1u << 2,
+    Formatter = 1u << 3,
+    Reversed = 1u << 4,
+    LabelVisibility = 1u << 5,
+    LabelAutoRotation = 1u << 6,
+    // Title text, visibility, fixed orientation or offset. The last flag.
+    Title = 1u << 7,
+};
+Q_DECLARE_FLAGS(QQuickGraphsAxisChanges, QQuickGraphsAxisChange)
+Q_DECLARE_OPERATORS_FOR_FLAGS(QQuickGraphsAxisChanges)
+
+// The change flags of a graph: its own and those of each axis slot X, Y, Z.
+struct QQuickGraphsItemChangeSet
+{
+    using Change = QQuickGraphsItemChange;
+    using AxisChange = QQuickGraphsAxisChange;
+
+    // A new graph applies everything once; a slice view opens only on request.
+    static constexpr QQuickGraphsItemChanges Initial =
+            QQuickGraphsItemChanges::fromInt((quint32(Change::SliceToggle) << 1) - 1)
+            & ~QQuickGraphsItemChanges(Change::SliceToggle);
+    static constexpr QQuickGraphsAxisChanges AllOfAxis =
+            QQuickGraphsAxisChanges::fromInt((quint32(AxisChange::Title) << 1) - 1);
+    // The flags only a value axis raises.
+    static constexpr QQuickGraphsAxisChanges ValueAxisOnly =
+            AxisChange::Segments | AxisChange::Formatter | AxisChange::Reversed;
+
+    QQuickGraphsItemChanges graph = Initial;
+    std::array<QQuickGraphsAxisChanges, 3> axes{};
+
+    bool any() const { return graph || axes[0] || axes[1] || axes[2]; }
+    void clear() { *this = { {}, {} }; }
 };
 
-// A set of QQuickGraphsItemChange bits (more than QFlags holds).
-class QQuickGraphsItemChanges
+// What one synchronisation lays out anew, each at most once: the grid, the
+// axis labels and the titles.
+struct QQuickGraphsLayoutWork
 {
-public:
-    using Change = QQuickGraphsItemChange;
-    static constexpr int Count = 52;
+    bool grid = false;
+    // Place the labels; with labelTexts, give them texts and sizes first.
+    bool labels = false;
+    bool labelTexts = false;
+    bool titles = false;
 
-    static QQuickGraphsItemChanges all()
-    {
-        QQuickGraphsItemChanges changes;
-        changes.bits = (quint64(1) << Count) - 1;
-        return changes;
-    }
-    // The bit of change for axis index 0 (X), 1 (Y) or 2 (Z).
-    static constexpr int bitOf(Change change, int axisIndex = 0) { return int(change) + axisIndex; }
-
-    void set(Change change, int axisIndex = 0) { bits |= quint64(1) << bitOf(change, axisIndex); }
-    bool test(Change change, int axisIndex = 0) const
-    {
-        return bits & (quint64(1) << bitOf(change, axisIndex));
-    }
-    // Whether the bit was set; clears it.
-    bool take(Change change, int axisIndex = 0)
-    {
-        const bool wasSet = test(change, axisIndex);
-        bits &= ~(quint64(1) << bitOf(change, axisIndex));
-        return wasSet;
-    }
-    bool any() const { return bits != 0; }
-    void clear() { bits = 0; }
-
-private:
-    quint64 bits = 0;
+    // The box changed: its grid, and where labels and titles lie.
+    void all() { grid = labels = titles = true; }
 };
 
 class Q_PLOTARA_PRIVATE_EXPORT QQuickGraphsItemPrivate
@@ -107,37 +129,19 @@ class Q_PLOTARA_PRIVATE_EXPORT QQuickGraphsItemPrivate
 
 public:
     using Change = QQuickGraphsItemChange;
+    using AxisChange = QQuickGraphsAxisChange;
     using AxisOrientation = QAbstract3DAxis::AxisOrientation;
+    using ThemeValue = QGraphsThemeDirtyBit;
 
     QQuickGraphsItemPrivate();
     virtual ~QQuickGraphsItemPrivate();
 
     static QQuickGraphsItemPrivate *get(QQuickGraphsItem *item) { return item->d_func(); }
 
-    // Axis slots by orientation X, Y, Z as index 0, 1, 2; -1 for others.
-    static int axisIndex(AxisOrientation orientation);
-    int axisIndexOf(const QObject *axis) const;
-    void setAxis(AxisOrientation orientation, QAbstract3DAxis *axis);
-    void connectAxis(QAbstract3DAxis *axis);
-    // Raises the change bit of the axis that sent a change; warns with name
-    // when it is none of the three.
-    bool raiseAxisChange(QObject *sender, Change change, const char *name);
-
-    // Theme.
-    QGraphsTheme *ensureDefaultTheme();
-    void connectTheme(QGraphsTheme *theme);
-    void applyThemeToSeries(bool force);
-    // Applies a theme value (valueAt(series index)) to every series that
-    // has no value of its own.
-    template <typename Setter, typename ValueAt>
-    void applyThemeValue(QAbstract3DSeriesThemeOverride bit, Setter setter, ValueAt valueAt);
-    template <typename Setter, typename T>
-    void applyThemeList(QAbstract3DSeriesThemeOverride bit, Setter setter, const QList<T> &values);
-    // Applies a theme value to those series each time the theme changes it.
-    template <typename Signal, typename Setter, typename Getter>
-    void followThemeValue(QGraphsTheme *theme, Signal changed, QAbstract3DSeriesThemeOverride bit,
-                          Setter setter, Getter getter);
-
+    // Change bookkeeping (qquickgraphsitem.cpp): raises flags and asks for
+    // a frame.
+    void raise(QQuickGraphsItemChanges change);
+    void raiseTheme(QGraphsThemeDirtyBitField values);
     // The common half of the setters: store, emit and ask for a frame when
     // the value differs. Returns whether it did.
     template <typename T, typename Signal>
@@ -150,8 +154,35 @@ public:
         q->emitNeedRender();
         return true;
     }
+    // Multisampling of the Indirect mode; returns the count in use.
+    int applySamples(int count);
+    void emitCameraRotations(float oldX, float oldY);
 
-    // Scene building, on the GUI thread.
+    // The models the graph shows (qquickgraphsitem_models.cpp).
+    // Axis slots by orientation X, Y, Z as index 0, 1, 2; -1 for others.
+    static int axisIndex(AxisOrientation orientation);
+    int axisIndexOf(const QObject *axis) const;
+    void setAxis(AxisOrientation orientation, QAbstract3DAxis *axis);
+    // Raises the slot's flags from the axis' signals, and all of them now.
+    void connectAxis(int index, QAbstract3DAxis *axis);
+    void raiseAxisChange(int index, QQuickGraphsAxisChanges change);
+    QGraphsTheme *ensureDefaultTheme();
+    // Follows the values of theme, the active one, until disconnectTheme.
+    void connectTheme(QGraphsTheme *theme);
+    void disconnectTheme();
+    void applyThemeToSeries(bool force);
+    // Applies a theme value (valueAt(series index)) to every series that
+    // has no value of its own.
+    template <typename Setter, typename ValueAt>
+    void applyThemeValue(QAbstract3DSeriesThemeOverride bit, Setter setter, ValueAt valueAt);
+    template <typename Setter, typename T>
+    void applyThemeList(QAbstract3DSeriesThemeOverride bit, Setter setter, const QList<T> &values);
+    // Applies a theme value to those series each time the theme changes it.
+    template <typename Signal, typename Setter, typename Getter>
+    void followThemeValue(QGraphsTheme *theme, Signal changed, QAbstract3DSeriesThemeOverride bit,
+                          Setter setter, Getter getter);
+
+    // Building the scene, on the GUI thread (qquickgraphsitem_scene.cpp).
     void buildScene();
     void setUpCamera();
     void setUpLight();
@@ -163,57 +194,74 @@ public:
                                    QQuick3DPrincipledMaterial *&material);
     void ensureBackgroundMaterial();
     void ensureShaderGridTexture();
-    // The number of label instances each axis needs: its labels, twice for Y.
-    int wantedLabelCount(int axis) const;
-    // Makes or drops label instances; returns whether any count changed.
-    bool updateLabelCounts();
+    // Makes or drops label instances of an axis to match its labels (twice
+    // as many for Y, one set per wall); returns whether the count changed.
+    bool updateLabelCount(int axis);
 
-    // Synchronisation helpers.
-    QQuick3DRepeater *repeater(int axis) const { return repeaters[axis]; }
-    QQuick3DNode *title(int axis) const { return titles[axis]; }
+    // The steps of the synchronisation (qquickgraphsitem_sync.cpp).
+    void synchronizeAxes(QQuickGraphsLayoutWork &layout, bool &scaling,
+                         QQuickGraphsItemChanges &graphWork);
+    void synchronizeCamera(QQuickGraphsLayoutWork &layout);
+    // Measures the labels of each axis, for their texture and node sizes.
+    void measureLabels();
+    // Places the axis labels; with texts, gives them their texts and sizes
+    // first. A camera move or a new shape of the box only moves them.
+    void layOutLabels(bool texts);
+    void applyThemeValues(QQuickGraphsLayoutWork &layout);
+    void updateLights();
+    void updateBackgroundTransform();
     QColor axisLabelColor(int axis) const;
     void collectGridLines(int axis);
     GridFrame gridFrame() const;
     LabelLayout::Frame labelFrame() const;
-    void updateCameraSide(bool &layoutChanged);
-    void updateBackgroundTransform();
-    void updateLights();
-    void applyThemeValues(bool &layoutChanged);
     void setOnLabels(const char *property, const QVariant &value);
     void updateBackgroundColor();
     void applyGridVisibility();
-    // Multisampling of the Indirect mode; returns the count in use.
-    int applySamples(int count);
-
-    // Camera.
-    void emitCameraRotations(float oldX, float oldY);
+    // Whether the graph's flag was raised; lowers it.
+    bool take(Change change) { return Plotara::takeFlag(changes.graph, change); }
 
     QQuickGraphsItem *q_ptr = nullptr;
 
     Q3DScene *scene = nullptr;
-    QPointer<QGraphsTheme> theme;
-    QPointer<QGraphsTheme> defaultTheme;
-    QList<QGraphsTheme *> themes;
+    QGraphsInputHandler *inputHandler = nullptr;
+    bool componentCompleted = false;
+    // The synchronisation runs (in the polish step).
+    bool synchronizing = false;
+    bool renderPending = false;
+    QQuickGraphsItemChangeSet changes;
+    // What the running updateGraph() is for: Data, SeriesVisuals or both.
+    QQuickGraphsItemChanges updatingGraph;
 
+    // Models.
     std::array<QPointer<QAbstract3DAxis>, 3> axes;
     QList<QAbstract3DAxis *> attachedAxes;
     QList<QAbstract3DSeries *> seriesList;
-
-    QGraphs3D::OptimizationHint optimizationHint = QGraphs3D::OptimizationHint::Default;
-    QLocale locale = QLocale::c();
-    QGraphsCameraState camera;
-
-    QQuickGraphsItemChanges changes = QQuickGraphsItemChanges::all();
-    bool dataDirty = true;
-    bool seriesVisualsDirty = true;
-    bool renderPending = false;
-    bool componentCompleted = false;
-    bool synchronizing = false;
+    QPointer<QGraphsTheme> theme;
+    QPointer<QGraphsTheme> defaultTheme;
+    // Every theme the graph was given, each watched until it is deleted or
+    // released, and the connections that follow the active one.
+    QList<QGraphsTheme *> themes;
+    QList<QMetaObject::Connection> themeConnections;
+    // The theme values the synchronisation applies, and those of them that
+    // changed since the last one: the graph's own record, so that a theme
+    // shared with other graphs reaches each of them. A derived graph reads
+    // it before the base's synchronisation consumes it.
+    static constexpr QGraphsThemeDirtyBitField AppliedThemeValues = ThemeValue::GridMainWidth
+            | ThemeValue::LabelBackgroundColor | ThemeValue::LabelBackgroundVisible
+            | ThemeValue::LabelBorderVisible | ThemeValue::LabelTextColor
+            | ThemeValue::AxisXLabelColor | ThemeValue::AxisYLabelColor
+            | ThemeValue::AxisZLabelColor | ThemeValue::LabelFont | ThemeValue::LabelsVisible
+            | ThemeValue::PlotAreaBackgroundColor | ThemeValue::PlotAreaBackgroundVisible
+            | ThemeValue::GridVisible | ThemeValue::GridMainColor | ThemeValue::GridSubColor
+            | ThemeValue::SingleHighlightColor | ThemeValue::BackgroundColor
+            | ThemeValue::BackgroundVisible;
+    QGraphsThemeDirtyBitField themeChanges = AppliedThemeValues;
 
     // Properties.
     QGraphs3D::SelectionFlags selectionMode = QGraphs3D::SelectionFlag::Item;
     QGraphs3D::ShadowQuality shadowQuality = QGraphs3D::ShadowQuality::Medium;
     QGraphs3D::RenderingMode renderingMode = QGraphs3D::RenderingMode::Indirect;
+    QGraphs3D::OptimizationHint optimizationHint = QGraphs3D::OptimizationHint::Default;
     int samples = 4; // in Indirect mode
     int windowSamples = 0; // the window's, in DirectToBackground mode
     bool measureFps = false;
@@ -227,6 +275,7 @@ public:
     qreal horizontalAspectRatio = 0.0;
     QVector3D queriedGraphPosition;
     qreal margin = -1.0;
+    QLocale locale = QLocale::c();
     QColor lightColor = Qt::white;
     float ambientLightStrength = 0.25f;
     float lightStrength = 5.0f;
@@ -234,29 +283,22 @@ public:
     bool shaderGridEnabled = false;
     int horizontalFlipFactor = 1;
     int selectedLabelIndex = -1;
-
-    // Flags the synchronisation consumes.
-    bool gridUpdateNeeded = true;
-    bool sliceToggleRequested = false;
-    bool lightColorDirty = true;
-    bool ambientDirty = true;
-    bool lightStrengthDirty = true;
-    bool shadowStrengthDirty = true;
-    bool gridModeToggled = false;
-    bool titlesDirty = true;
-    bool cameraMoved = true;
-    bool wallLinesForXZ = true;
-    bool cameraBelow = false;
-    bool facingPositiveX = false;
-    bool facingPositiveZ = false;
-    // Label instances changed since the last synchronisation, per axis.
-    std::array<bool, 3> labelCountChanged{ true, true, true };
+    QGraphsCameraState camera;
 
     // Scene scaling, computed by the derived graph.
     QVector3D scaleWithBackground{ 1.0f, 1.0f, 1.0f };
     QVector3D backgroundScaleMargin;
     QVector3D scale{ 1.0f, 1.0f, 1.0f };
     float polarRadius = 2.0f;
+    // Draw X and Z grid lines on the walls as well as on the floor.
+    bool wallLinesForXZ = true;
+    // Where the camera is and which way it looks, as the last
+    // synchronisation saw it.
+    bool cameraBelow = false;
+    bool facingPositiveX = false;
+    bool facingPositiveZ = false;
+    // The camera rotation the labels were last turned for.
+    QQuaternion labelView;
 
     // The scene.
     bool sceneBuilt = false;
@@ -278,16 +320,23 @@ public:
     std::array<QQuick3DNode *, 3> titles{};
     QQmlComponent *labelComponent = nullptr;
     QQmlComponent *titleComponent = nullptr;
-    // The camera rotation the labels were last turned for.
-    QQuaternion labelView;
-    // How far each axis' labels reach out from the box, for its title.
-    std::array<float, 3> labelExtent{};
+    // The size of each axis' labels as last measured: their texture, their
+    // node's scale, how far they move out, how far they reach out from the
+    // box (for the title beyond them).
+    struct LabelSize
+    {
+        float width = 0.0f;
+        float height = 0.0f;
+        QVector3D scale;
+        float adjustment = 0.0f;
+        float extent = 0.0f;
+    };
+    std::array<LabelSize, 3> labelSizes{};
     QQuick3DNode *cameraTarget = nullptr;
     QQuick3DPerspectiveCamera *perspectiveCamera = nullptr;
     QQuick3DOrthographicCamera *orthoCamera = nullptr;
     QQuick3DDirectionalLight *light = nullptr;
     QQuickItem *itemLabel = nullptr;
-    QGraphsInputHandler *inputHandler = nullptr;
 
     // Buffers reused from one grid rebuild to the next.
     std::array<GridAxisLines, 3> gridLines;
@@ -298,8 +347,6 @@ public:
     // The window the graph synchronises with.
     QPointer<QQuickWindow> window;
     std::array<QMetaObject::Connection, 2> windowConnections;
-    QMutex mutex;
-    QMutex nodeMutex;
 };
 
 #endif // QQUICKGRAPHSITEM_P_H

@@ -140,8 +140,7 @@ void QGraphsInputHandler::onTapped(QPointF position)
         return;
     if (graph->isSlicingActive()) {
         // A tap while the slice view shows closes it at the next frame.
-        QQuickGraphsItemPrivate::get(graph)->sliceToggleRequested = true;
-        graph->emitNeedRender();
+        QQuickGraphsItemPrivate::get(graph)->raise(QQuickGraphsItemChange::SliceToggle);
         graph->update();
         return;
     }

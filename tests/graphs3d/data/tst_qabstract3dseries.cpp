@@ -263,17 +263,17 @@ void tst_QAbstract3DSeries::meshChangesRebuildDataUnlessLegacy()
     auto *series = new TestSeries;
     graph.addSeriesInternal(series);
 
-    graphD(graph)->dataDirty = false;
-    graphD(graph)->seriesVisualsDirty = false;
+    using Change = QQuickGraphsItemChange;
+    QQuickGraphsItemChanges &changes = graphD(graph)->changes.graph;
+    changes = {};
     series->setMeshSmooth(true);
-    QVERIFY(graphD(graph)->seriesVisualsDirty);
-    QCOMPARE(graphD(graph)->dataDirty, meshDirtiesData);
+    QVERIFY(changes.testFlag(Change::SeriesVisuals));
+    QCOMPARE(changes.testFlag(Change::Data), meshDirtiesData);
 
-    graphD(graph)->dataDirty = false;
-    graphD(graph)->seriesVisualsDirty = false;
+    changes = {};
     series->setBaseColor(Qt::cyan);
-    QVERIFY(graphD(graph)->seriesVisualsDirty);
-    QVERIFY(!graphD(graph)->dataDirty);
+    QVERIFY(changes.testFlag(Change::SeriesVisuals));
+    QVERIFY(!changes.testFlag(Change::Data));
 }
 
 void tst_QAbstract3DSeries::itemLabelNeedsGraphAndVisibility()

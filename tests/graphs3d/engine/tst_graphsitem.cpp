@@ -82,10 +82,14 @@ private slots:
     void gridLinesWhereTheAxesProject();
     void titlesShowBeyondTheLabels();
     void synchronisationOrder();
+    void oneFrameLaysOutOnce();
     void idleFramesDoNoWork();
+    void labelsFollowALevelCameraWithoutAllocating();
     void sceneObjectsLiveOnTheGuiThread();
     void releasedAxisLeavesADefaultAxis();
     void releasedThemeLeavesTheDefaultTheme();
+    void sharedThemeStaysWithItsOwner();
+    void deletedThemesLeaveTheThemeList();
     void propertyRules();
     void orthographicProjectionHasNoShadows();
 
@@ -237,6 +241,14 @@ void tst_GraphsItem::titlesShowBeyondTheLabels()
     QVERIFY(qAbs(d->titles[0]->z()) > qAbs(firstLabel->z()));
     QVERIFY(qAbs(d->titles[2]->x()) > extent.x());
 
+    // A title takes its axis' font from the theme, once the theme has one.
+    QFont titleFont = theme()->labelFont();
+    titleFont.setPointSize(30);
+    theme()->setAxisXLabelFont(titleFont);
+    QVERIFY(window->waitForFrames(2));
+    QCOMPARE(d->titles[0]->property("labelFont").value<QFont>().pointSize(), 30);
+    QCOMPARE(d->titles[1]->property("labelFont").value<QFont>(), theme()->labelFont());
+
     // Hidden with the theme's labels.
     theme()->setLabelsVisible(false);
     QVERIFY(window->waitForFrames(2));
@@ -260,11 +272,37 @@ void tst_GraphsItem::synchronisationOrder()
         if (call != "synchData" && call != "handleLabelCountChanged")
             steps.append(call);
     }
+    // The scene is scaled once, after the axes: the aspect ratio and the
+    // value axis' range both ask for it.
     QCOMPARE(steps,
-             (QByteArrayList{ "updateSelectionMode", "calculateSceneScalingFactors",
-                              "updateShadowQuality", "updateAxisRange",
-                              "calculateSceneScalingFactors", "updateAxisReversed",
+             (QByteArrayList{ "updateSelectionMode", "updateShadowQuality", "updateAxisRange",
+                              "updateAxisReversed", "calculateSceneScalingFactors",
                               "updateLightStrength", "updateGraph" }));
+}
+
+void tst_GraphsItem::oneFrameLaysOutOnce()
+{
+    QVERIFY(show());
+    auto *category = new QCategory3DAxis;
+    category->setLabels({ "a", "b", "c" });
+    graph->setAxisX(category);
+    QVERIFY(window->waitForFrames(2));
+    graph->calls.clear();
+    graph->categoryGridLinePositions = 0;
+    graph->categoryLabelPositions = 0;
+    // Each asks for the grid and the labels: a new shape of the box, new
+    // series visuals, and one more label.
+    graph->setAspectRatio(1.0);
+    graph->markSeriesVisualsDirty();
+    category->setLabels({ "a", "b", "c", "d" });
+    QVERIFY(window->waitForFrames(3));
+    QCOMPARE(d->repeaters[0]->count(), 4);
+    QCOMPARE(graph->calls.count("synchData"), 1);
+    QCOMPARE(graph->calls.count("updateGraph"), 1);
+    // The grid asks for each category line once, the labels for each label.
+    QCOMPARE(graph->categoryGridLinePositions, 4);
+    QCOMPARE(graph->categoryLabelPositions, 4);
+    QCOMPARE(labelTexts(d->repeaters[0]), (QStringList{ "a", "b", "c", "d" }));
 }
 
 void tst_GraphsItem::idleFramesDoNoWork()
@@ -287,6 +325,28 @@ void tst_GraphsItem::idleFramesDoNoWork()
     }
     QCOMPARE(graph->calls, QByteArrayList(5, "synchData"));
     QCOMPARE(label->position(), position);
+    QCOMPARE(allocated, 0);
+}
+
+void tst_GraphsItem::labelsFollowALevelCameraWithoutAllocating()
+{
+    // Seen from low down, the labels turn with every camera move; their
+    // texts and sizes stay as they are.
+    QByteArray document = graphDocument;
+    document.replace("cameraYRotation: 30", "cameraYRotation: 10");
+    QVERIFY(show(document));
+    auto *label = qobject_cast<QQuick3DNode *>(d->repeaters[0]->objectAt(2));
+    const QString text = label->property("labelText").toString();
+    QQuaternion turned = label->rotation();
+    qint64 allocated = 0;
+    for (int frame = 1; frame <= 5; ++frame) {
+        graph->setCameraXRotation(30.0f + 4.0f * float(frame));
+        QVERIFY(window->waitForFrames(1));
+        QTRY_VERIFY(label->rotation() != turned);
+        turned = label->rotation();
+        allocated += graph->lastSyncAllocations;
+    }
+    QCOMPARE(label->property("labelText").toString(), text);
     QCOMPARE(allocated, 0);
 }
 
@@ -343,13 +403,56 @@ void tst_GraphsItem::releasedThemeLeavesTheDefaultTheme()
     QCOMPARE(graph->theme()->gridMainWidth(), 0.25);
     QVERIFY(window->waitForFrames(2));
 
-    auto *other = new QGraphsTheme;
-    graph->setTheme(other);
-    QCOMPARE(graph->theme(), other);
+    // A theme the program made stays the program's.
+    auto other = std::make_unique<QGraphsTheme>();
+    graph->setTheme(other.get());
+    QCOMPARE(graph->theme(), other.get());
     graph->setTheme(nullptr);
     QVERIFY(graph->theme());
-    QVERIFY(graph->theme() != other);
+    QVERIFY(graph->theme() != other.get());
     QVERIFY(window->waitForFrames(2));
+}
+
+void tst_GraphsItem::sharedThemeStaysWithItsOwner()
+{
+    QObject owner;
+    auto *shared = new QGraphsTheme(&owner);
+    auto first = std::make_unique<TestGraph>();
+    auto second = std::make_unique<TestGraph>();
+    first->setTheme(shared);
+    second->setTheme(shared);
+    QCOMPARE(shared->parent(), &owner);
+    // The graph that took the theme last goes, the theme stays in use.
+    second.reset();
+    QCOMPARE(first->theme(), shared);
+    QVERIFY(first->themes().contains(shared));
+    first->releaseTheme(shared);
+    QCOMPARE(shared->parent(), &owner);
+    QVERIFY(!first->themes().contains(shared));
+
+    // A theme without a parent is not taken over either.
+    auto orphan = std::make_unique<QGraphsTheme>();
+    first->addTheme(orphan.get());
+    QCOMPARE(orphan->parent(), nullptr);
+}
+
+void tst_GraphsItem::deletedThemesLeaveTheThemeList()
+{
+    auto item = std::make_unique<TestGraph>();
+    auto *earlier = new QGraphsTheme;
+    auto *active = new QGraphsTheme;
+    item->setTheme(earlier);
+    item->setTheme(active);
+    QVERIFY(item->themes().contains(earlier));
+    // The theme that was active before is still followed until it goes.
+    delete earlier;
+    QVERIFY(!item->themes().contains(earlier));
+    delete active;
+    QVERIFY(!item->themes().contains(active));
+    QVERIFY(item->theme());
+    QCOMPARE(item->theme()->gridMainWidth(), 0.25);
+    // The graph's destructor walks its list.
+    item.reset();
 }
 
 void tst_GraphsItem::propertyRules()
@@ -375,10 +478,17 @@ void tst_GraphsItem::propertyRules()
     item.setShadowStrength(101.0f);
     QCOMPARE(item.shadowStrength(), 25.0f);
 
+    // Setting the grid mode again applies the grid anew, without a signal.
+    QQuickGraphsItemPrivate *d = QQuickGraphsItemPrivate::get(&item);
+    d->changes.clear();
+    d->themeChanges = {};
     QSignalSpy shaderGrid(&item, &QQuickGraphsItem::shaderGridEnabledChanged);
     item.setShaderGridEnabled(false);
     QCOMPARE(shaderGrid.size(), 0);
-    QVERIFY(QQuickGraphsItemPrivate::get(&item)->gridModeToggled);
+    QVERIFY(d->changes.graph.testFlag(Change::Grid));
+    QVERIFY(d->themeChanges.testFlags(QGraphsThemeDirtyBit::GridVisible
+                                      | QGraphsThemeDirtyBit::GridMainColor
+                                      | QGraphsThemeDirtyBit::GridSubColor));
 
     item.setRenderingMode(QGraphs3D::RenderingMode::DirectToBackground);
     QTest::ignoreMessage(QtWarningMsg, "Multisampling cannot be adjusted in this render mode");

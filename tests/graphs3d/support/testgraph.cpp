@@ -2,6 +2,8 @@
 
 #include <qquickgraphsitem_p.h>
 
+#include <QtCore/qelapsedtimer.h>
+
 #include <QtQuick3D/private/qquick3dmodel_p.h>
 #include <QtQuick3D/private/qquick3dprincipledmaterial_p.h>
 
@@ -26,6 +28,14 @@ void TestGraph::componentComplete()
     material->setBaseColor(QColor(0x3060c0));
     QQmlListProperty<QQuick3DMaterial> materials = data->materials();
     materials.append(&materials, material);
+}
+
+void TestGraph::updatePolish()
+{
+    QElapsedTimer timer;
+    timer.start();
+    QQuickGraphsItem::updatePolish();
+    polishNanoseconds += timer.nsecsElapsed();
 }
 
 void TestGraph::synchData()
@@ -92,6 +102,19 @@ void TestGraph::handleLabelCountChanged(QQuick3DRepeater *repeater, QColor axisL
 void TestGraph::updateGraph()
 {
     calls.append("updateGraph");
+}
+
+QVector3D TestGraph::calculateCategoryLabelPosition(QAbstract3DAxis *axis, QVector3D labelPosition,
+                                                    int index)
+{
+    ++categoryLabelPositions;
+    return QQuickGraphsItem::calculateCategoryLabelPosition(axis, labelPosition, index);
+}
+
+float TestGraph::calculateCategoryGridLinePosition(QAbstract3DAxis *axis, int index)
+{
+    ++categoryGridLinePositions;
+    return QQuickGraphsItem::calculateCategoryGridLinePosition(axis, index);
 }
 
 void registerTestGraph()

@@ -20,10 +20,17 @@ public:
 
     // The calls made since the last clear, in order.
     QByteArrayList calls;
+    // Category label and grid line positions asked for, one per label or
+    // line (counted, not recorded: there may be hundreds a frame).
+    int categoryLabelPositions = 0;
+    int categoryGridLinePositions = 0;
     // Heap allocations counted while the synchronisation runs, when a
     // program counts them (see allocationCounter).
     static inline qint64 (*allocationCounter)() = nullptr;
     qint64 lastSyncAllocations = 0;
+    // Time the graph's polish step (its synchronisation and the scene
+    // objects made for it) took, summed since the last reset.
+    qint64 polishNanoseconds = 0;
 
     QQuick3DModel *dataModel() const { return data; }
     using QQuickGraphsItem::synchData;
@@ -32,6 +39,7 @@ public:
 
 protected:
     void componentComplete() override;
+    void updatePolish() override;
     void synchData() override;
     void updateSelectionMode(QGraphs3D::SelectionFlags mode) override;
     void calculateSceneScalingFactors() override;
@@ -42,6 +50,9 @@ protected:
     void updateSingleHighlightColor() override;
     void handleLabelCountChanged(QQuick3DRepeater *repeater, QColor axisLabelColor) override;
     void updateGraph() override;
+    QVector3D calculateCategoryLabelPosition(QAbstract3DAxis *axis, QVector3D labelPosition,
+                                             int index) override;
+    float calculateCategoryGridLinePosition(QAbstract3DAxis *axis, int index) override;
 
 private:
     QQuick3DModel *data = nullptr;
