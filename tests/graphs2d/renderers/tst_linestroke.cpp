@@ -15,21 +15,6 @@
 
 namespace {
 
-// Pixels that differ between two grabs of the same size.
-int differingPixels(const QImage &a, const QImage &b)
-{
-    const QImage x = a.convertToFormat(QImage::Format_RGB32);
-    const QImage y = b.convertToFormat(QImage::Format_RGB32);
-    int count = 0;
-    for (int row = 0; row < x.height(); ++row) {
-        const auto *p = reinterpret_cast<const QRgb *>(x.constScanLine(row));
-        const auto *q = reinterpret_cast<const QRgb *>(y.constScanLine(row));
-        for (int column = 0; column < x.width(); ++column)
-            count += p[column] != q[column];
-    }
-    return count;
-}
-
 const QByteArray Document = "import QtQuick\nimport Plotara\nGraphsView {\n"
                             "axisX: ValueAxis { max: 1000 }\naxisY: ValueAxis { min: -120; max: 120 }\n"
                             "LineSeries { objectName: \"line\" }\n}\n";
@@ -161,7 +146,7 @@ void tst_LineStroke::strokeByColumnsDrawsTheSamePixels()
         QVERIFY2(3 * triangles < node->geometry()->vertexCount() / 3,
                  qPrintable(QString::number(triangles)));
     }
-    const int differing = differingPixels(byColumns, byTriangles);
+    const int differing = PlotaraTest::differingPixels(byColumns, byTriangles);
     QVERIFY2(differing == 0, qPrintable(QString::number(differing)));
 }
 
@@ -201,7 +186,7 @@ void tst_LineStroke::strokeStaysTrianglesWhereColumnsWouldDiffer()
     QVERIFY(node);
     QVERIFY(!node->strokedByColumn());
     graph.renderer->setStrokesByColumn(LineNode::ByColumn::Never);
-    QCOMPARE(differingPixels(image, graph.window->grab()), 0);
+    QCOMPARE(PlotaraTest::differingPixels(image, graph.window->grab()), 0);
 }
 
 void tst_LineStroke::streamedLineDrawsAsDrawnAfresh_data()
@@ -253,7 +238,7 @@ void tst_LineStroke::streamedLineDrawsAsDrawnAfresh()
     line->replace(all.mid(12 * Step, Window));
     const QImage afresh = graph.window->grab();
     QCOMPARE(graph.renderer->linePath(line)->sourceCount(), qsizetype(Window));
-    const int differing = differingPixels(streamed, afresh);
+    const int differing = PlotaraTest::differingPixels(streamed, afresh);
     QVERIFY2(differing == 0, qPrintable(QString::number(differing)));
 }
 
