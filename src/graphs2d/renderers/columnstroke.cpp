@@ -40,11 +40,13 @@ void ColumnStroke::addPolygon(const double (*v)[2], int count, qsizetype primiti
     const auto doubt = [&](qint32 column, qint32 top, qint32 bottom) {
         part.doubts.push_back({ { column, top, bottom }, primitive });
     };
-    bool finite = true;
+    // What cannot be measured here (not a number, or far enough out that
+    // the arithmetic below loses its pixels) is left to the rasterizer.
+    constexpr double Far = 1e7;
+    bool measurable = true;
     for (int k = 0; k < count; ++k)
-        finite &= std::isfinite(v[k][0]) && std::isfinite(v[k][1]);
-    // What cannot be measured here is left to the rasterizer.
-    if (!finite) {
+        measurable &= std::abs(v[k][0]) < Far && std::abs(v[k][1]) < Far;
+    if (!measurable) {
         doubt(clip.left() - 1, clip.top(), clip.bottom());
         return;
     }
@@ -100,15 +102,15 @@ void ColumnStroke::addPolygon(const double (*v)[2], int count, qsizetype primiti
         kinds[k] = b > 1e-12 ? 1 : b < -1e-12 ? -1 : 0;
         inverseB[k] = kinds[k] != 0 ? 1 / b : 0;
     }
-    constexpr double Far = 1e12;
+    constexpr double Unbounded = 1e12;
     for (qint32 column = firstColumn; column <= lastColumn; ++column) {
         const double x = column + 0.5;
         // The rows of centres certainly inside, and of those not certainly
         // outside.
-        double insideTop = -Far;
-        double insideBottom = Far;
-        double nearTop = -Far;
-        double nearBottom = Far;
+        double insideTop = -Unbounded;
+        double insideBottom = Unbounded;
+        double nearTop = -Unbounded;
+        double nearBottom = Unbounded;
         for (int k = 0; k < count; ++k) {
             const double g = a[k] * x + c[k];
             if (kinds[k] > 0) {
@@ -119,9 +121,9 @@ void ColumnStroke::addPolygon(const double (*v)[2], int count, qsizetype primiti
                 nearBottom = qMin(nearBottom, (-Margin - g) * inverseB[k]);
             } else {
                 if (g < Margin)
-                    insideTop = Far;
+                    insideTop = Unbounded;
                 if (g <= -Margin)
-                    nearTop = Far;
+                    nearTop = Unbounded;
             }
         }
         const qint32 nearFirst = qMax(clip.top(), floorIndex(nearTop - 0.5) + 1);

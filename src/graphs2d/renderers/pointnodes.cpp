@@ -123,17 +123,25 @@ LineNode::Written LineNode::writingNow() const
     const int scale = placement.wholeScale(m_devicePixelRatio);
     if (scale == 0 || placement.roots > 1 || placement.opacity <= 0.999)
         return how;
-    how.byColumn = true;
     how.raster.scale = scale;
     how.raster.dx = std::round(double(placement.transform(0, 3)) * m_devicePixelRatio);
     how.raster.dy = std::round(double(placement.transform(1, 3)) * m_devicePixelRatio);
     // Whatever the clip's rounding to pixels, nothing is drawn further out.
+    // A clip of no size, or of more pixels than a window has (or not a
+    // number), is left to the triangles.
     const QRectF area = clip->clipRect();
-    const auto left = qint32(std::floor(area.left() * scale + how.raster.dx)) - 2;
-    const auto top = qint32(std::floor(area.top() * scale + how.raster.dy)) - 2;
-    const auto right = qint32(std::ceil(area.right() * scale + how.raster.dx)) + 2;
-    const auto bottom = qint32(std::ceil(area.bottom() * scale + how.raster.dy)) + 2;
-    how.raster.clip = QRect(QPoint(left, top), QPoint(right, bottom));
+    const double left = std::floor(area.left() * scale + how.raster.dx) - 2;
+    const double top = std::floor(area.top() * scale + how.raster.dy) - 2;
+    const double right = std::ceil(area.right() * scale + how.raster.dx) + 2;
+    const double bottom = std::ceil(area.bottom() * scale + how.raster.dy) + 2;
+    constexpr double Limit = 1 << 16;
+    const auto within = [](double value) { return value > -Limit && value < Limit; };
+    if (!within(left) || !within(top) || !within(right) || !within(bottom) || !(left < right)
+        || !(top < bottom)) {
+        return how;
+    }
+    how.byColumn = true;
+    how.raster.clip = QRect(QPoint(int(left), int(top)), QPoint(int(right), int(bottom)));
     // A short path has fewer triangles than the columns it crosses.
     if (m_byColumn == ByColumn::DensePaths && qsizetype(m_path.size()) <= how.raster.clip.width())
         how.byColumn = false;

@@ -56,6 +56,13 @@ QList<QPointF> shape(const QByteArray &kind, const PlotMapping &mapping)
             points.append(atPixel(plot.left() - 20 + random.bounded(plot.width() + 40),
                                   plot.top() - 20 + random.bounded(plot.height() + 40)));
         }
+    } else if (kind == "far out") {
+        // Segments to points millions of pixels away, across the plot area.
+        for (int i = 0; i < 200; ++i) {
+            const qreal x = plot.left() + random.bounded(plot.width());
+            const qreal far = (i % 2 ? 1 : -1) * 1e3 * std::pow(10.0, i % 18);
+            points.append(atPixel(x, i % 3 ? plot.center().y() + random.bounded(50.0) : far));
+        }
     } else if (kind == "flat and upright") {
         // Horizontal and vertical runs on whole and half pixels.
         qreal x = plot.left() + 10;
@@ -108,6 +115,7 @@ void tst_LineStroke::strokeByColumnsDrawsTheSamePixels_data()
     QTest::newRow("long segments, 1 px") << QByteArray("long segments") << 1.0 << int(Qt::SquareCap);
     QTest::newRow("long segments, 5 px, round caps")
             << QByteArray("long segments") << 5.0 << int(Qt::RoundCap);
+    QTest::newRow("far out, 1 px") << QByteArray("far out") << 1.0 << int(Qt::SquareCap);
     QTest::newRow("flat and upright, 1 px")
             << QByteArray("flat and upright") << 1.0 << int(Qt::SquareCap);
     QTest::newRow("flat and upright, 2 px, flat caps")
