@@ -12,6 +12,7 @@
 
 #include <axisgrid_p.h>
 #include <axisrenderer_p.h>
+#include <columnstroke_p.h>
 #include <linepath_p.h>
 #include <linestroke_p.h>
 #include <pointnodes_p.h>
@@ -364,6 +365,22 @@ void strokeWorkloads()
         PlotaraBenchmark::report("  ratio columns / triangles", columns.at(2) / whole.at(2), "x");
         PlotaraBenchmark::report("  triangles by columns", double(triangles[0]), "");
         PlotaraBenchmark::report("  triangles of the stroke", double(triangles[1]), "");
+        // The rectangles' measuring alone, on the CPU, for the last path.
+        const std::vector<PathPoint> path = scene.renderer()->linePath(&line)->points();
+        DeviceRaster raster;
+        raster.clip = scene.renderer()->currentMapping().plot.toAlignedRect().adjusted(-2, -2, 2, 2);
+        std::vector<QSGGeometry::Point2D> vertices;
+        ColumnStroke stroke;
+        PlotaraBenchmark::report("  measuring the rectangles (CPU)", PlotaraBenchmark::medianMs(51, [&] {
+                                     stroke.write(path, LineStyle::of(1, Qt::SquareCap), raster,
+                                                  vertices);
+                                 }), "ms");
+        PlotaraBenchmark::report("  writing the triangles (CPU)", PlotaraBenchmark::medianMs(51, [&] {
+                                     vertices.resize(size_t(LineStroke::vertexCount(
+                                             path, LineStyle::of(1, Qt::SquareCap))));
+                                     LineStroke::write(path, LineStyle::of(1, Qt::SquareCap),
+                                                       vertices.data());
+                                 }), "ms");
         scene.view->removeSeries(&line);
     }
 }
