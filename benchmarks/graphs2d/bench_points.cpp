@@ -340,15 +340,17 @@ void strokeWorkloads()
             scene.renderer()->setStrokesByColumn(when);
             change();
             scene.frame();
+            const double median = PlotaraBenchmark::medianMs(Runs, [&] {
+                change();
+                scene.frame();
+            });
+            // The triangles drawn in the last frame.
             const LineNode *node = scene.renderer()->lineNode(&line);
             drawn = node->strokedByColumn()
                     ? 2 * node->columnRectangleCount() + node->keptTriangleCount()
                     : LineStroke::vertexCount(scene.renderer()->linePath(&line)->points(),
                                               LineStyle::of(1, Qt::SquareCap)) / 3;
-            return PlotaraBenchmark::medianMs(Runs, [&] {
-                change();
-                scene.frame();
-            });
+            return median;
         };
         QList<double> columns;
         QList<double> whole;
@@ -360,10 +362,11 @@ void strokeWorkloads()
         std::sort(whole.begin(), whole.end());
         const QByteArray name = streaming ? QByteArray("stream, 100,000-point window, axis following")
                                           : "line, " + QByteArray::number(count) + " points, replace all y";
-        PlotaraBenchmark::report((name + ": stroke by pixel columns").constData(), columns.at(2), "ms");
+        PlotaraBenchmark::report((name + ": stroke by pixel columns where they pay").constData(),
+                                 columns.at(2), "ms");
         PlotaraBenchmark::report((name + ": stroke as triangles").constData(), whole.at(2), "ms");
         PlotaraBenchmark::report("  ratio columns / triangles", columns.at(2) / whole.at(2), "x");
-        PlotaraBenchmark::report("  triangles by columns", double(triangles[0]), "");
+        PlotaraBenchmark::report("  triangles so", double(triangles[0]), "");
         PlotaraBenchmark::report("  triangles of the stroke", double(triangles[1]), "");
         // The rectangles' measuring alone, on the CPU, for the last path.
         const std::vector<PathPoint> path = scene.renderer()->linePath(&line)->points();
@@ -375,6 +378,9 @@ void strokeWorkloads()
                                      stroke.write(path, LineStyle::of(1, Qt::SquareCap), raster,
                                                   vertices);
                                  }), "ms");
+        PlotaraBenchmark::report("  triangles by columns",
+                                 double(2 * stroke.rectangleCount() + stroke.keptTriangleCount()),
+                                 "");
         PlotaraBenchmark::report("  writing the triangles (CPU)", PlotaraBenchmark::medianMs(51, [&] {
                                      vertices.resize(size_t(LineStroke::vertexCount(
                                              path, LineStyle::of(1, Qt::SquareCap))));

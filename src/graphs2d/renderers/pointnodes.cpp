@@ -142,9 +142,13 @@ LineNode::Written LineNode::writingNow() const
     }
     how.byColumn = true;
     how.raster.clip = QRect(QPoint(int(left), int(top)), QPoint(int(right), int(bottom)));
-    // A short path has fewer triangles than the columns it crosses.
-    if (m_byColumn == ByColumn::DensePaths && qsizetype(m_path.size()) <= how.raster.clip.width())
+    // A short path has fewer triangles than the columns it crosses; a path
+    // whose last strokes by columns kept most triangles waits a while.
+    if (m_byColumn == ByColumn::DensePaths
+        && (qsizetype(m_path.size()) <= how.raster.clip.width()
+            || (m_columnsPaused > 0 && (m_stale || !m_written.byColumn)))) {
         how.byColumn = false;
+    }
     return how;
 }
 
@@ -157,11 +161,20 @@ void LineNode::preprocess()
 
 void LineNode::write(const Written &how)
 {
+    if (m_stale && m_columnsPaused > 0)
+        --m_columnsPaused;
     m_written = how;
     m_stale = false;
     if (how.byColumn) {
         m_columns.write(m_path, m_style, how.raster, m_vertices);
         const auto count = qsizetype(m_vertices.size());
+        // Where the rasterizer must decide most pixels (points at the
+        // columns' edges), rectangles save no time: the next paths are
+        // written as triangles, without measuring them first.
+        if (2 * (2 * m_columns.rectangleCount() + m_columns.keptTriangleCount())
+            > 3 * qsizetype(m_path.size())) {
+            m_columnsPaused = ColumnsPause;
+        }
         GrowingGeometry::reserve(&m_geometry, count);
         QSGGeometry::Point2D *vertices = m_geometry.vertexDataAsPoint2D();
         std::copy(m_vertices.begin(), m_vertices.end(), vertices);

@@ -54,7 +54,9 @@ public:
     void setPath(const std::vector<PathPoint> &path, LineStyle style);
     // When the stroke may be written by pixel columns (never by default;
     // both draw the same pixels): for paths with more points than the clip
-    // has pixel columns, where it needs fewer triangles, or for any path.
+    // has pixel columns, where it needs fewer triangles (unless the last
+    // such stroke kept most of its triangles: then the next 32 paths are
+    // triangles), or for any path.
     // The caller knows whether the window draws one sample per pixel.
     enum class ByColumn : quint8 { Never, DensePaths, Always };
     void setStrokesByColumn(ByColumn when);
@@ -95,6 +97,9 @@ private:
     Written m_written;
     qreal m_devicePixelRatio = 1;
     ByColumn m_byColumn = ByColumn::Never;
+    // Paths still to be written as triangles before columns are tried again.
+    static constexpr int ColumnsPause = 32;
+    int m_columnsPaused = 0;
     bool m_stale = true;
 };
 

@@ -89,6 +89,7 @@ private slots:
     void strokeByColumnsDrawsTheSamePixels();
     void strokeStaysTrianglesWhereColumnsWouldDiffer_data();
     void strokeStaysTrianglesWhereColumnsWouldDiffer();
+    void strokeKeepingMostTrianglesTurnsToTriangles();
     void streamedLineDrawsAsDrawnAfresh_data();
     void streamedLineDrawsAsDrawnAfresh();
 
@@ -195,6 +196,41 @@ void tst_LineStroke::strokeStaysTrianglesWhereColumnsWouldDiffer()
     QVERIFY(!node->strokedByColumn());
     graph.renderer->setStrokesByColumn(LineNode::ByColumn::Never);
     QCOMPARE(PlotaraTest::differingPixels(image, graph.window->grab()), 0);
+}
+
+// About a thousand points to a pixel column, rising or falling across each
+// column with a short saw tooth on top: the points the path
+// keeps lie at the columns' edges, where only the rasterizer decides the
+// pixels beside the strokes, so the stroke by columns keeps most triangles
+// and the next paths are triangles, drawing the same pixels.
+void tst_LineStroke::strokeKeepingMostTrianglesTurnsToTriangles()
+{
+    Graph graph;
+    QVERIFY(graph.show(Document, QSize(1100, 500)));
+    auto *line = graph.window->find<QLineSeries>(QStringLiteral("line"));
+    line->setWidth(1);
+    QList<QPointF> points;
+    QList<QPointF> shifted;
+    for (int i = 0; i < 1000000; ++i) {
+        const qreal y = std::sin(i * 0.001) * 100 + (i % 7);
+        points.append(QPointF(i / 1000.0, y));
+        shifted.append(QPointF(i / 1000.0, y + 5));
+    }
+    line->replace(points);
+    graph.window->grab();
+    const LineNode *node = graph.renderer->lineNode(line);
+    QVERIFY(node->strokedByColumn());
+    const qsizetype path = qsizetype(graph.renderer->linePath(line)->points().size());
+    QVERIFY2(2 * (2 * node->columnRectangleCount() + node->keptTriangleCount()) > 3 * path,
+             qPrintable(QString::number(node->keptTriangleCount())));
+
+    line->replace(shifted);
+    const QImage byTriangles = graph.window->grab();
+    QVERIFY(!node->strokedByColumn());
+    graph.renderer->setStrokesByColumn(LineNode::ByColumn::Always);
+    const QImage byColumns = graph.window->grab();
+    QVERIFY(node->strokedByColumn());
+    QCOMPARE(PlotaraTest::differingPixels(byColumns, byTriangles), 0);
 }
 
 void tst_LineStroke::streamedLineDrawsAsDrawnAfresh_data()
