@@ -20,8 +20,8 @@
 // Output, one line each: "RESULT <name> <value>", names first_ms, next_ms,
 // frame_ms, the bars' values_ms, again_first_ms and redraw_ms, and peak_mib
 // (the whole process's peak resident memory); with PLOTARA_BENCH_PHASES set,
-// the phases of the frames after the first (phase_*, and first_phase_* of
-// the bars' first frame).
+// the phases of the frames after the first (phase_*) and of the first
+// frames of the line, scatter and bars workloads (first_phase_*).
 
 #include <benchmarkrun.h>
 #include <graphsviewwindow.h>
@@ -197,6 +197,8 @@ void lineWorkload(qsizetype Count)
     scene.view->addSeries(&line);
     scene.frame();
     result("first_ms", elapsedMs(timer));
+    if (scene.phases)
+        scene.phases->report(true);
     result("next_ms", nextFrames(scene, [&](int frame) {
                line.replace(frame % 2 ? shifted : points);
            }));
@@ -249,6 +251,8 @@ void scatterWorkload(bool dots)
     scene.view->addSeries(&scatter);
     scene.frame();
     result("first_ms", elapsedMs(timer));
+    if (scene.phases)
+        scene.phases->report(true);
     result("next_ms", nextFrames(scene, [&](int frame) {
                scatter.replace(frame % 2 ? shifted : points);
            }));

@@ -187,9 +187,12 @@ def phases_table(medians):
              ("phase_record_ms", "recording"), ("phase_execute_readback_ms",
                                                 "execution and read-back")]
     rows = [("empty-axes", "", "empty view with two axes"),
+            ("line", "first_", "W1: first frame"),
             ("line", "", "W1: replace all y + next frame"),
+            ("line100k", "first_", "line, 100,000 points: first frame"),
             ("line100k", "", "line, 100,000 points: replace all y + next frame"),
             ("stream", "", "W2 streaming frame"),
+            ("scatter", "first_", "W3: first frame"),
             ("scatter", "", "W3: replace all y + next frame"),
             ("bars", "first_", "W4: values in + first frame"),
             ("bars", "", "W4: the bars drawn again")]
@@ -241,6 +244,18 @@ def section(medians, rounds, command, matplotlib_version):
     phases = phases_table(medians)
     if phases:
         lines += ["", "Where Plotara's frames go (medians of the phase medians):", ""] + phases
+    data_in = []
+    for workload, label in (("line", "W1"), ("line100k", "the 100,000-point line"),
+                            ("scatter", "W3")):
+        first = medians.get(("plotara", workload, "first_ms"))
+        phases = [medians.get(("plotara", workload, "first_phase_" + key))
+                  for key in ("polish_ms", "sync_ms", "record_ms", "execute_readback_ms")]
+        if first is not None and all(v is not None for v in phases):
+            data_in.append(f"{first - sum(phases):.2f} ms ({label})")
+    if data_in:
+        lines += ["", "Before the phases of a first frame, the data goes in (`replace`, "
+                      "`addSeries`): the first frame less its phases, about "
+                  + ", ".join(data_in) + "."]
     values = medians.get(("plotara", "bars", "values_ms"))
     if values is not None:
         lines += ["", f"W4's values in (ten sets made and filled, appended to the series) took "
