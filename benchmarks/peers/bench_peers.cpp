@@ -18,7 +18,8 @@
 // (frames of a view without series, without and with axes).
 //
 // Output, one line each: "RESULT <name> <value>", names first_ms, next_ms,
-// frame_ms, the bars' values_ms, again_first_ms and redraw_ms, and peak_mib
+// frame_ms, values_ms (the data in, of a first frame), the bars'
+// again_values_ms, again_first_ms and redraw_ms, and peak_mib
 // (the whole process's peak resident memory); with PLOTARA_BENCH_PHASES set,
 // the phases of the frames after the first (phase_*) and of the first
 // frames of the line, scatter and bars workloads (first_phase_*).
@@ -194,6 +195,7 @@ void lineWorkload(qsizetype Count)
     QElapsedTimer timer;
     timer.start();
     line.replace(points);
+    result("values_ms", elapsedMs(timer));
     scene.view->addSeries(&line);
     scene.frame();
     result("first_ms", elapsedMs(timer));
@@ -248,6 +250,7 @@ void scatterWorkload(bool dots)
     QElapsedTimer timer;
     timer.start();
     scatter.replace(points);
+    result("values_ms", elapsedMs(timer));
     scene.view->addSeries(&scatter);
     scene.frame();
     result("first_ms", elapsedMs(timer));

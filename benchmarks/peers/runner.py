@@ -244,22 +244,14 @@ def section(medians, rounds, command, matplotlib_version):
     phases = phases_table(medians)
     if phases:
         lines += ["", "Where Plotara's frames go (medians of the phase medians):", ""] + phases
-    data_in = []
-    for workload, label in (("line", "W1"), ("line100k", "the 100,000-point line"),
-                            ("scatter", "W3")):
-        first = medians.get(("plotara", workload, "first_ms"))
-        phases = [medians.get(("plotara", workload, "first_phase_" + key))
-                  for key in ("polish_ms", "sync_ms", "record_ms", "execute_readback_ms")]
-        if first is not None and all(v is not None for v in phases):
-            data_in.append(f"{first - sum(phases):.2f} ms ({label})")
-    if data_in:
-        lines += ["", "Before the phases of a first frame, the data goes in (`replace`, "
-                      "`addSeries`): the first frame less its phases, about "
-                  + ", ".join(data_in) + "."]
-    values = medians.get(("plotara", "bars", "values_ms"))
-    if values is not None:
-        lines += ["", f"W4's values in (ten sets made and filled, appended to the series) took "
-                      f"{values:.2f} ms of its first frame."]
+    values = [(medians.get(("plotara", workload, "values_ms")), label)
+              for workload, label in (("line", "W1"), ("line100k", "the 100,000-point line"),
+                                      ("scatter", "W3"), ("bars", "W4"))]
+    values = [f"{value:.2f} ms ({label})" for value, label in values if value is not None]
+    if values:
+        lines += ["", "Values in, the part of a first frame before the series goes into the "
+                      "view (the points replaced; for W4, ten sets made and filled, appended to "
+                      "the series): " + ", ".join(values) + "."]
     return lines
 
 
