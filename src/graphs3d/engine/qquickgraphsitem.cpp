@@ -18,6 +18,8 @@
 #include <qgraphstheme.h>
 #include <qvalue3daxis.h>
 
+#include <QtCore/qrunnable.h>
+#include <QtCore/qsemaphore.h>
 #include <QtQuick/qquickwindow.h>
 #include <QtQuick3D/private/qquick3dobject_p.h>
 #include <QtQuick3D/private/qquick3drepeater_p.h>
@@ -81,9 +83,41 @@ QQuickGraphsItem::QQuickGraphsItem(QQuickGraphsItemPrivate &dd, QQuickItem *pare
             [this] { d_func()->inputHandler->setHeight(height()); });
 }
 
+namespace {
+
+// Releases its semaphore when the render loop is done with it: after running
+// it on the render thread, or when the loop drops it unrun (no render thread).
+class FrameInFlightBarrier : public QRunnable
+{
+public:
+    explicit FrameInFlightBarrier(QSemaphore *done) : m_done(done) { }
+    ~FrameInFlightBarrier() override { m_done->release(); }
+    void run() override { }
+
+private:
+    QSemaphore *m_done;
+};
+
+// Quick 3D of Qt 6.4 frees the render nodes of a viewport's scene in the
+// viewport's destructor, on this thread, while under the threaded render
+// loop the frame in flight may still be preparing them. A job posted to the
+// render thread runs once that frame is done; the wait is bounded so that a
+// render thread that never gets to it cannot hang the program.
+void waitForFrameInFlight(QQuickWindow *window)
+{
+    if (!window)
+        return;
+    QSemaphore done;
+    window->scheduleRenderJob(new FrameInFlightBarrier(&done), QQuickWindow::NoStage);
+    done.tryAcquire(1, 2000);
+}
+
+} // namespace
+
 QQuickGraphsItem::~QQuickGraphsItem()
 {
     Q_D(QQuickGraphsItem);
+    waitForFrameInFlight(window());
     // Axes, themes and series, children of the graph or not, outlive this
     // destructor; none of their signals may reach the graph from here on.
     for (QAbstract3DAxis *axis : std::as_const(d->attachedAxes))
