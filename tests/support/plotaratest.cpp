@@ -14,22 +14,72 @@
 
 namespace PlotaraTest {
 
+FrameCounter::FrameCounter(QQuickWindow *window)
+    : m_window(window)
+{
+    // A frame begins on the GUI thread just before its synchronisation; the
+    // synchronisation and the swap run on the render thread under the
+    // threaded loop, one frame after the other.
+    QObject::connect(window, &QQuickWindow::afterAnimating, window, [this] { ++m_framesBegun; },
+                     Qt::DirectConnection);
+    QObject::connect(window, &QQuickWindow::beforeSynchronizing, window,
+                     [this] { m_syncingFrame = m_framesBegun.load(); }, Qt::DirectConnection);
+    QObject::connect(window, &QQuickWindow::frameSwapped, window,
+                     [this] { m_framePresented.store(m_syncingFrame); }, Qt::DirectConnection);
+}
+
+bool FrameCounter::waitForFrames(int count, int timeoutMs)
+{
+    const int target = m_framesBegun.load() + count;
+    m_window->update();
+    return QTest::qWaitFor([&] {
+        if (m_framePresented.load() >= target)
+            return true;
+        m_window->update();
+        return false;
+    }, timeoutMs);
+}
+
+bool FrameCounter::waitForExposed()
+{
+    if (!QTest::qWaitForWindowExposed(m_window) || !waitForFrames(1))
+        return false;
+    if (!hasHardwareRenderer(m_window)) {
+        qWarning("The window renders with the software backend; run under Xvfb with "
+                 "QSG_RHI_BACKEND=opengl.");
+        return false;
+    }
+    return true;
+}
+
+QImage FrameCounter::grab()
+{
+    waitForFrames(1);
+    return m_window->grabWindow();
+}
+
+namespace {
+
+// Stops rendering before the scene goes: under the threaded loop Qt 6.4
+// frees Quick 3D material data on the GUI thread while a frame may still be
+// drawing it.
+void hideBeforeDestruction(QQuickWindow *window)
+{
+    if (window && window->isVisible()) {
+        window->hide();
+        QCoreApplication::processEvents();
+    }
+}
+
+} // namespace
+
 QmlWindow::QmlWindow(const QByteArray &qml, QSize size)
     : m_view(std::make_unique<QQuickView>())
+    , m_frames(std::make_unique<FrameCounter>(m_view.get()))
 {
     m_view->setResizeMode(QQuickView::SizeRootObjectToView);
     m_view->resize(size);
     m_view->setFlags(Qt::FramelessWindowHint);
-    // A frame begins on the GUI thread just before its synchronisation; the
-    // synchronisation and the swap run on the render thread under the
-    // threaded loop, one frame after the other.
-    QQuickView *view = m_view.get();
-    QObject::connect(view, &QQuickWindow::afterAnimating, view, [this] { ++m_framesBegun; },
-                     Qt::DirectConnection);
-    QObject::connect(view, &QQuickWindow::beforeSynchronizing, view,
-                     [this] { m_syncingFrame = m_framesBegun.load(); }, Qt::DirectConnection);
-    QObject::connect(view, &QQuickWindow::frameSwapped, view,
-                     [this] { m_framePresented.store(m_syncingFrame); }, Qt::DirectConnection);
 
     auto *component = new QQmlComponent(m_view->engine(), m_view.get());
     component->setData(qml, QUrl::fromLocalFile(QDir::current().absoluteFilePath(
@@ -47,13 +97,7 @@ QmlWindow::QmlWindow(const QByteArray &qml, QSize size)
 
 QmlWindow::~QmlWindow()
 {
-    // Stop rendering before the scene goes: under the threaded loop Qt 6.4
-    // frees Quick 3D material data on the GUI thread while a frame may still
-    // be drawing it.
-    if (m_view && m_view->isVisible()) {
-        m_view->hide();
-        QCoreApplication::processEvents();
-    }
+    hideBeforeDestruction(m_view.get());
 }
 
 QQuickItem *QmlWindow::rootObject() const
@@ -63,34 +107,27 @@ QQuickItem *QmlWindow::rootObject() const
 
 bool QmlWindow::waitForExposed()
 {
-    if (!rootObject() || !QTest::qWaitForWindowExposed(m_view.get()))
-        return false;
-    if (!waitForFrames(1))
-        return false;
-    if (!hasHardwareRenderer(m_view.get())) {
-        qWarning("The window renders with the software backend; run under Xvfb with "
-                 "QSG_RHI_BACKEND=opengl.");
-        return false;
-    }
-    return true;
+    return rootObject() && m_frames->waitForExposed();
 }
 
-bool QmlWindow::waitForFrames(int count, int timeoutMs)
+ItemWindow::ItemWindow(QSize size)
+    : m_window(std::make_unique<QQuickWindow>())
+    , m_frames(std::make_unique<FrameCounter>(m_window.get()))
 {
-    const int target = m_framesBegun.load() + count;
-    m_view->update();
-    return QTest::qWaitFor([&] {
-        if (m_framePresented.load() >= target)
-            return true;
-        m_view->update();
-        return false;
-    }, timeoutMs);
+    m_window->resize(size);
+    m_window->setFlags(Qt::FramelessWindowHint);
+    m_window->setPosition(0, 0);
 }
 
-QImage QmlWindow::grab()
+ItemWindow::~ItemWindow()
 {
-    waitForFrames(1);
-    return m_view->grabWindow();
+    hideBeforeDestruction(m_window.get());
+}
+
+bool ItemWindow::show()
+{
+    m_window->show();
+    return m_frames->waitForExposed();
 }
 
 SignalRecorder::SignalRecorder(QObject *target)
@@ -151,6 +188,26 @@ QByteArray colorName(const QColor &color)
     if (!color.isValid())
         return "(outside the image)";
     return color.name(QColor::HexArgb).toLatin1();
+}
+
+int differingPixels(const QImage &a, const QImage &b, int tolerance)
+{
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    if (x.size() != y.size())
+        return qMax(x.width() * x.height(), y.width() * y.height());
+    const auto differ = [tolerance](QRgb p, QRgb q) {
+        return qAbs(qRed(p) - qRed(q)) > tolerance || qAbs(qGreen(p) - qGreen(q)) > tolerance
+                || qAbs(qBlue(p) - qBlue(q)) > tolerance;
+    };
+    int count = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        const auto *p = reinterpret_cast<const QRgb *>(x.constScanLine(row));
+        const auto *q = reinterpret_cast<const QRgb *>(y.constScanLine(row));
+        for (int column = 0; column < x.width(); ++column)
+            count += differ(p[column], q[column]);
+    }
+    return count;
 }
 
 double coverage(const QImage &image, const QRectF &rect, const QColor &color, int tolerance)

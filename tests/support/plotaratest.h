@@ -10,6 +10,7 @@
 #include <QtGui/qimage.h>
 #include <QtQuick/qquickitem.h>
 #include <QtQuick/qquickview.h>
+#include <QtQuick/qquickwindow.h>
 
 #include <atomic>
 #include <memory>
@@ -17,6 +18,34 @@
 class QQuickItem;
 
 namespace PlotaraTest {
+
+// Counts the frames of a window: those begun on the GUI thread and the last
+// of them that reached the screen, so that a test can wait for frames begun
+// after a change (under the threaded loop, frames already on their way do
+// not count).
+class FrameCounter
+{
+public:
+    explicit FrameCounter(QQuickWindow *window);
+
+    // Waits until count frames begun after the call have been presented.
+    bool waitForFrames(int count = 1, int timeoutMs = 5000);
+    // Waits until the window is exposed and has presented a frame drawn
+    // with a hardware-style backend; a software fallback fails here instead
+    // of in blank grabs.
+    bool waitForExposed();
+    // Requests a new frame, waits for it and grabs the window's pixels.
+    QImage grab();
+
+private:
+    QQuickWindow *m_window;
+    // Frames begun on the GUI thread, the frame the render loop is
+    // synchronising (read and written while the GUI thread waits), and the
+    // last begun frame that reached the screen.
+    std::atomic<int> m_framesBegun{ 0 };
+    int m_syncingFrame = 0;
+    std::atomic<int> m_framePresented{ 0 };
+};
 
 // A window showing a QML document given as text.
 class QmlWindow
@@ -36,25 +65,42 @@ public:
     }
     QString errors() const { return m_errors; }
 
-    // True once the window is exposed and renders with a hardware-style
-    // backend; a software fallback fails here instead of in blank grabs.
+    // See FrameCounter; false as well when the document did not load.
     bool waitForExposed();
-    // Waits until count frames begun after the call have been presented, so
-    // that frames already on their way (under the threaded loop) do not
-    // count for changes made since.
-    bool waitForFrames(int count = 1, int timeoutMs = 5000);
-    // Requests a new frame, waits for it and grabs the window's pixels.
-    QImage grab();
+    bool waitForFrames(int count = 1, int timeoutMs = 5000)
+    {
+        return m_frames->waitForFrames(count, timeoutMs);
+    }
+    QImage grab() { return m_frames->grab(); }
 
 private:
     std::unique_ptr<QQuickView> m_view;
+    std::unique_ptr<FrameCounter> m_frames;
     QString m_errors;
-    // Frames begun on the GUI thread, the frame the render loop is
-    // synchronising (read and written while the GUI thread waits), and the
-    // last begun frame that reached the screen.
-    std::atomic<int> m_framesBegun{ 0 };
-    int m_syncingFrame = 0;
-    std::atomic<int> m_framePresented{ 0 };
+};
+
+// A plain window with no QML engine anywhere, for items made in C++ with
+// new under its content item.
+class ItemWindow
+{
+public:
+    explicit ItemWindow(QSize size = QSize(400, 300));
+    ~ItemWindow();
+
+    QQuickWindow *window() const { return m_window.get(); }
+    QQuickItem *contentItem() const { return m_window->contentItem(); }
+
+    // Shows the window and waits as FrameCounter::waitForExposed.
+    bool show();
+    bool waitForFrames(int count = 1, int timeoutMs = 5000)
+    {
+        return m_frames->waitForFrames(count, timeoutMs);
+    }
+    QImage grab() { return m_frames->grab(); }
+
+private:
+    std::unique_ptr<QQuickWindow> m_window;
+    std::unique_ptr<FrameCounter> m_frames;
 };
 
 // Records the names of all signals an object emits, in emission order, so a
@@ -83,6 +129,9 @@ QColor pixelColor(const QImage &image, QPointF point);
 bool colorsMatch(const QColor &actual, const QColor &expected, int tolerance = 2);
 // "#rrggbb(aa)" of a colour, for failure messages.
 QByteArray colorName(const QColor &color);
+// Pixels that differ between two grabs by more than tolerance in a channel
+// (all of them when the sizes differ).
+int differingPixels(const QImage &a, const QImage &b, int tolerance = 0);
 // Pixels of the image within the rectangle that match colour, in percent.
 double coverage(const QImage &image, const QRectF &rect, const QColor &color, int tolerance = 2);
 

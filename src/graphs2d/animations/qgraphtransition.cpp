@@ -91,6 +91,11 @@ QGraphTransition::QGraphTransition(QObject *parent)
 {
     Q_D(QGraphTransition);
     d->group = new QParallelAnimationGroup(this);
+    // Made in C++ inside its series: no QML completion will link it, so it
+    // links now. (QML creates objects without a parent and links them at
+    // completion.)
+    if (QXYSeries *series = d->series())
+        QXYSeriesPrivate::get(series)->setTransition(this, d);
 }
 
 QGraphTransition::~QGraphTransition() = default;

@@ -16,6 +16,14 @@ bool QAbstractSeriesPrivate::isFiniteOrWarn(QPointF point)
     return false;
 }
 
+void QAbstractSeriesPrivate::completeUndeclared()
+{
+    Q_Q(QAbstractSeries);
+    // The completion QML would run, through the parser-status interface
+    // (the override is protected).
+    static_cast<QQmlParserStatus *>(q)->componentComplete();
+}
+
 QAbstractSeries::QAbstractSeries(QAbstractSeriesPrivate &dd, QObject *parent)
     : QObject(dd, parent)
 {
@@ -165,6 +173,7 @@ QQmlListProperty<QObject> QAbstractSeries::seriesChildren()
 
 void QAbstractSeries::classBegin()
 {
+    d_func()->declared = true;
 }
 
 void QAbstractSeries::componentComplete()

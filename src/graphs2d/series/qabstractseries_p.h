@@ -99,6 +99,21 @@ public:
     // their own changes in every setter say nothing more.
     virtual Plotara::SeriesChanges changesOfUpdate() const { return Plotara::SeriesChange::All; }
 
+    // A series declared in QML is completed by the engine; one made in C++
+    // is completed here, by the view that lays it out, before its first
+    // layout: it takes what it holds as children, as at QML's completion,
+    // and loads. Cheap once done; the series it draws with complete too.
+    void completeIfUndeclared()
+    {
+        if (!loaded && !declared)
+            completeUndeclared();
+        completeBoundaries();
+    }
+    // Runs the series' completion as QML would.
+    void completeUndeclared();
+    // The series that this one draws with but that no view lays out.
+    virtual void completeBoundaries() { }
+
     // The rule of every value operation of the 2D series.
     static bool isFinite(qreal x, qreal y) { return std::isfinite(x) && std::isfinite(y); }
     static bool isFiniteOrWarn(QPointF point);
@@ -106,6 +121,8 @@ public:
     QString name;
     bool visible = true;
     bool loaded = false;
+    // Set by classBegin: QML is creating the series and completes it.
+    bool declared = false;
     bool selectable = false;
     bool hoverable = false;
     qreal opacity = 1.0;

@@ -10,6 +10,16 @@ using Plotara::Compare;
 QAreaSeriesPrivate::QAreaSeriesPrivate() = default;
 QAreaSeriesPrivate::~QAreaSeriesPrivate() = default;
 
+void QAreaSeriesPrivate::completeBoundaries()
+{
+    // The boundaries need not be in the view's list: the area completes
+    // those made in C++.
+    for (QXYSeries *boundary : { upperSeries.data(), lowerSeries.data() }) {
+        if (boundary)
+            QAbstractSeriesPrivate::get(boundary)->completeIfUndeclared();
+    }
+}
+
 template <typename T, typename Signal>
 bool QAreaSeriesPrivate::assign(T &field, const T &value, Signal changed, Compare compare)
 {

@@ -36,6 +36,8 @@ public:
     void setBoundary(QPointer<QXYSeries> &slot, QXYSeries *series,
                      void (QAreaSeries::*changed)());
 
+    void completeBoundaries() override;
+
     QColor color = QColor(Qt::transparent);
     QColor selectedColor = QColor(Qt::transparent);
     QColor borderColor = QColor(Qt::transparent);

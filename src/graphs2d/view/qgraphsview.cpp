@@ -86,6 +86,22 @@ void QGraphsViewPrivate::updateBackground()
     }
 }
 
+void QGraphsViewPrivate::completeUndeclared()
+{
+    Q_Q(QGraphsView);
+    // A view made in C++ is complete from the start (no classBegin); while
+    // QML creates one, its own completion takes the default theme.
+    if (!theme && q->isComponentComplete()) {
+        useTheme(nullptr);
+        emit q->themeChanged();
+    }
+    // By index: a completing series announces what it took.
+    for (qsizetype i = 0; i < seriesList.size(); ++i) {
+        if (QAbstractSeries *series = seriesList.at(i).series)
+            QAbstractSeriesPrivate::get(series)->completeIfUndeclared();
+    }
+}
+
 void QGraphsViewPrivate::layOutPlot()
 {
     Q_Q(QGraphsView);
@@ -804,6 +820,9 @@ void QGraphsView::geometryChange(const QRectF &newGeometry, const QRectF &oldGeo
 void QGraphsView::updatePolish()
 {
     Q_D(QGraphsView);
+    // What QML's completion gives a declared view and its series, a view
+    // and series made in C++ take at their first polish.
+    d->completeUndeclared();
     const QGraphsViewPrivate::Changes changes = std::exchange(d->changes, {});
     // The axes are laid out at every polish: the axis renderer compares what
     // it sets. (Leaving them out after series edits alone saves little of

@@ -71,6 +71,9 @@ public:
     void seriesChanged(QAbstractSeries *series) override;
     void raise(Changes change);
 
+    // The step of the first polish that stands in for QML's completion of
+    // the view and its series when they were made in C++.
+    void completeUndeclared();
     // The steps of the polish: the background, then what the renderers read.
     void updateBackground();
     void layOutPlot();

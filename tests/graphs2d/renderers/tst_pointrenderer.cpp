@@ -52,21 +52,6 @@ const QByteArray RectangleMarker =
         " property real pointBorderWidth; color: pointSelected ? pointSelectedColor : pointColor;"
         " border.color: pointBorderColor; border.width: pointBorderWidth; width: 16; height: 16 } }";
 
-// Pixels that differ between two grabs of the same size.
-int differingPixels(const QImage &a, const QImage &b)
-{
-    const QImage x = a.convertToFormat(QImage::Format_RGB32);
-    const QImage y = b.convertToFormat(QImage::Format_RGB32);
-    int count = 0;
-    for (int row = 0; row < x.height(); ++row) {
-        const auto *p = reinterpret_cast<const QRgb *>(x.constScanLine(row));
-        const auto *q = reinterpret_cast<const QRgb *>(y.constScanLine(row));
-        for (int column = 0; column < x.width(); ++column)
-            count += p[column] != q[column];
-    }
-    return count;
-}
-
 // A marker that counts how often the renderer writes each of its
 // properties, so that a test sees writes that change nothing as well.
 class CountingMarker : public QQuickItem
@@ -322,7 +307,7 @@ void tst_PointRenderer::defaultMarkersDrawLikeARectangleDelegate()
     scatter->setPointDelegate(delegate);
     const QImage items = graph.window->grab();
     QCOMPARE(graph.renderer->markerItems(scatter).size(), 43);
-    QCOMPARE(differingPixels(drawn, items), 0);
+    QCOMPARE(PlotaraTest::differingPixels(drawn, items), 0);
     delete delegate;
 }
 
@@ -412,7 +397,7 @@ void tst_PointRenderer::hiddenMarkersLeftOutDrawTheSamePixels()
     renderer->setLeavesOutHiddenMarkers(false);
     const QImage all = window.grab();
     QCOMPARE(renderer->drawnMarkerCount(scatter), points.size());
-    QCOMPARE(differingPixels(without, all), 0);
+    QCOMPARE(PlotaraTest::differingPixels(without, all), 0);
 }
 
 void tst_PointRenderer::delegateMarkersSitOnThePoints()
@@ -557,7 +542,7 @@ void tst_PointRenderer::reducedPathDrawsTheSamePixels()
     line->replace(points);
     const QImage full = graph.window->grab();
     QCOMPARE(qsizetype(graph.renderer->linePath(line)->points().size()), points.size());
-    const int differing = differingPixels(reduced, full);
+    const int differing = PlotaraTest::differingPixels(reduced, full);
     QVERIFY2(differing <= allowed, qPrintable(QString::number(differing)));
 }
 
