@@ -34,6 +34,9 @@ void QQuickGraphsSurface::setSelectedPoint(const QPoint &position, QSurface3DSer
              && point.x() < proxy->columnCount())) {
         point = invalidSelectionPosition();
     }
+    // No point, no selected series.
+    if (point == invalidSelectionPosition())
+        series = nullptr;
 
     const QGraphs3D::SelectionFlags mode = selectionMode();
     if (mode.testFlag(SelectionFlag::Slice)) {
