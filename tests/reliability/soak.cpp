@@ -5,7 +5,11 @@
 #include <QtCore/qcoreapplication.h>
 #include <QtCore/qcoreevent.h>
 #include <QtQml/qqmlengine.h>
+#include <QtQuick/qquickitem.h>
 #include <QtQuick/qquickview.h>
+#include <QtQuick/qsgflatcolormaterial.h>
+#include <QtQuick/qsggeometry.h>
+#include <QtQuick/qsgnode.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -76,6 +80,94 @@ constexpr qint64 FirstCycleBound = 1024 * 1024;
 constexpr int HalfStretches = 8;
 constexpr int StretchSteps = 32;
 
+// Fills the scene graph's pool of batch buffers once. The renderer keeps the
+// vertex, index and uniform buffers of the batches it no longer draws and
+// hands them to later batches, growing one only when a later batch needs
+// more than it holds. Frames that differ in how many batches they draw and
+// how large (the pie rounds' do) grow the pooled buffers a little at a time
+// over hundreds of rounds, and more slowly still on a loaded machine, as
+// successive batches land on buffers that have not yet held as much. Frames
+// of more and larger batches than a soak frame draws, changed on each frame
+// as live data is, leave the pool holding buffers none of those needs to
+// grow.
+class BatchPoolWarmer : public QQuickItem
+{
+public:
+    // A soak frame draws at most 10 batches, of at most 36 KB of vertices,
+    // 8 KB of indices and 1,120 bytes of uniforms (a batch whose elements
+    // are drawn one by one holds a block for each). These give 132 KB, 66 KB
+    // and 1,280 bytes (80 each).
+    static constexpr int Batches = 16;
+    static constexpr int ElementsPerBatch = 16;
+    // Past the renderer's threshold for merging elements (1,024 vertices),
+    // so that the elements of a batch keep their own draws and uniforms.
+    static constexpr int VerticesPerElement = 1032;
+    // Buffers changed on a few frames in a row become dynamic ones.
+    static constexpr int Frames = 10;
+
+    explicit BatchPoolWarmer(QQuickItem *parent) : QQuickItem(parent)
+    {
+        setFlag(ItemHasContents);
+    }
+
+protected:
+    QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *) override
+    {
+        QSGNode *root = oldNode;
+        if (!root) {
+            root = new QSGNode;
+            for (int batch = 0; batch < Batches; ++batch) {
+                for (int element = 0; element < ElementsPerBatch; ++element)
+                    root->appendChildNode(newElement(QColor(batch, 0, 0)));
+            }
+        }
+        // Degenerate triangles: new vertex data to upload, no pixels.
+        for (QSGNode *child = root->firstChild(); child; child = child->nextSibling()) {
+            auto *node = static_cast<QSGGeometryNode *>(child);
+            QSGGeometry::Point2D *vertices = node->geometry()->vertexDataAsPoint2D();
+            for (int i = 0; i < VerticesPerElement; ++i)
+                vertices[i].set(float(m_frame), 0);
+            node->markDirty(QSGNode::DirtyGeometry);
+        }
+        ++m_frame;
+        return root;
+    }
+
+private:
+    // Elements of one colour share a batch.
+    static QSGGeometryNode *newElement(const QColor &color)
+    {
+        auto *geometry = new QSGGeometry(QSGGeometry::defaultAttributes_Point2D(),
+                                         VerticesPerElement, VerticesPerElement,
+                                         QSGGeometry::UnsignedIntType);
+        quint32 *indices = geometry->indexDataAsUInt();
+        for (int i = 0; i < VerticesPerElement; ++i)
+            indices[i] = quint32(i);
+        auto *material = new QSGFlatColorMaterial;
+        material->setColor(color);
+        auto *node = new QSGGeometryNode;
+        node->setGeometry(geometry);
+        node->setMaterial(material);
+        node->setFlags(QSGNode::OwnsGeometry | QSGNode::OwnsMaterial);
+        return node;
+    }
+
+    int m_frame = 0;
+};
+
+void warmBatchPool(QQuickView *view)
+{
+    auto *warmer = new BatchPoolWarmer(view->contentItem());
+    for (int frame = 0; frame < BatchPoolWarmer::Frames; ++frame) {
+        warmer->update();
+        renderFrame(view);
+    }
+    // The next frame drops its nodes and pools their batches.
+    delete warmer;
+    renderFrame(view);
+    settle();
+}
+
 double mebibytes(qint64 bytes)
 {
     return double(bytes) / 1048576.0;
@@ -107,6 +199,7 @@ Run::Run(const QByteArray &name, const char *unit, int cycle, QQuickView *view)
     : m_name(name), m_unit(unit), m_cycle(cycle), m_view(view)
 {
     m_timer.start();
+    warmBatchPool(view);
 }
 
 Sample Run::sample() const

@@ -55,7 +55,9 @@ constexpr double GrowthPerStepBound = 16.0;
 // steps (the first cycle is the steps it takes to meet every variant of a
 // step once) and at evenly spaced steps over the second half, the last one
 // at the end. Each sample is taken after the QML engine has collected its
-// garbage and a frame has dropped the nodes of deleted items.
+// garbage and a frame has dropped the nodes of deleted items. A run starts
+// by filling the scene graph's pool of batch buffers, which would otherwise
+// fill over many steps.
 class Run
 {
 public:
