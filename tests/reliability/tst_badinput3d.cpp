@@ -19,6 +19,7 @@
 #include <qcategory3daxis.h>
 #include <qgraphstheme.h>
 #include <qlogvalue3daxisformatter.h>
+#include <qquickgraphsbars.h>
 #include <qquickgraphsitem.h>
 #include <qvalue3daxis.h>
 #include <qvalue3daxisformatter.h>
@@ -31,6 +32,8 @@
 using namespace BadInput;
 using Action3D = ActionOn<TestGraph>;
 Q_DECLARE_METATYPE(Action3D)
+using BarsAction = ActionOn<QQuickGraphsBars>;
+Q_DECLARE_METATYPE(BarsAction)
 
 namespace {
 
@@ -135,6 +138,8 @@ private slots:
     void dataModels();
     void itemModels_data();
     void itemModels();
+    void barsGraph_data();
+    void barsGraph();
 
 private:
     std::unique_ptr<Stage> m_stage;
@@ -692,6 +697,120 @@ void tst_BadInput3D::itemModels_data()
 void tst_BadInput3D::itemModels()
 {
     runRow(*m_stage);
+}
+
+// The bars graph, in both ways of drawing, its series and proxies.
+void tst_BadInput3D::barsGraph_data()
+{
+    addColumns<BarsAction>();
+    const QByteArray slicing = "Must specify one of either row or column selection modein "
+                               "conjunction with slicing mode.";
+    QTest::newRow("bar proxy edits outside the array") << BarsAction([](Stage &stage, QQuickGraphsBars *graph) {
+        QBar3DSeries *series = graph->barSeriesList().constFirst();
+        QBarDataProxy *proxy = series->dataProxy();
+        proxy->resetArray({ { QBarDataItem(1), QBarDataItem(NaN) }, { QBarDataItem(Inf, NaN) },
+                            {}, { QBarDataItem(-Inf), QBarDataItem(3) } });
+        stage.exercise(graph);
+        proxy->setRow(Huge, {});
+        proxy->setRows(HugeNegative, { {}, {} });
+        proxy->setItem(2, 0, QBarDataItem(5));
+        proxy->setItem(QPoint(-1, Huge), QBarDataItem(5));
+        proxy->insertRows(-1, { {} });
+        proxy->removeRows(HugeNegative, Huge);
+        proxy->removeRows(3, Huge);
+        QCOMPARE(proxy->rowCount(), 3);
+        stage.exercise(graph);
+        graph->setOptimizationHint(QGraphs3D::OptimizationHint::Legacy);
+        stage.exercise(graph);
+        proxy->addRows(QBarDataArray(30, QBarDataRow(30, QBarDataItem(qQNaN()))));
+        stage.exercise(graph);
+        proxy->resetArray();
+    }) << QList<QByteArray>();
+    QTest::newRow("bars graph proportions zero, negative, not finite") << BarsAction([](Stage &stage, QQuickGraphsBars *graph) {
+        graph->barSeriesList().constFirst()->dataProxy()->resetArray(
+                QBarDataArray(4, QBarDataRow(4, QBarDataItem(2))));
+        for (float thickness : { 0.0f, -1.0f, NaN, Inf, 1e-30f }) {
+            graph->setBarThickness(thickness);
+            graph->setBarSpacing(QSizeF(-1.0, qInf()));
+            graph->setBarSeriesMargin(QSizeF(2.0, -5.0));
+            stage.exercise(graph);
+        }
+        graph->setBarSpacingRelative(false);
+        graph->setBarSpacing(QSizeF(-1.0, -1.0));
+        graph->setFloorLevel(NaN);
+        stage.exercise(graph);
+        graph->setFloorLevel(-Inf);
+        graph->setMultiSeriesUniform(true);
+    }) << QList<QByteArray>();
+    QTest::newRow("bars selection outside the data and bad modes") << BarsAction([slicing](Stage &stage, QQuickGraphsBars *graph) {
+        QBar3DSeries *series = graph->barSeriesList().constFirst();
+        series->dataProxy()->resetArray({ { QBarDataItem(1) }, { QBarDataItem(2), QBarDataItem(3) } });
+        graph->setSelectedBar(QPoint(IntMax, -1), series, true);
+        QBar3DSeries stranger;
+        graph->setSelectedBar(QPoint(0, 0), &stranger, false);
+        series->setSelectedBar(QPoint(0, 1));
+        QCOMPARE(series->selectedBar(), QPoint(-1, -1));
+        series->setSelectedBar(QPoint(1, 1));
+        graph->setSelectionMode(QGraphs3D::SelectionFlag::Slice);
+        graph->setSelectionMode(QGraphs3D::SelectionFlag::Slice | QGraphs3D::SelectionFlag::Row
+                                | QGraphs3D::SelectionFlag::Column);
+        stage.exercise(graph);
+        graph->doPicking(QPointF(-1e9, 1e9));
+        graph->doPicking(QPointF(qQNaN(), qInf()));
+        series->dataProxy()->removeRows(0, 2);
+        QCOMPARE(series->selectedBar(), QPoint(-1, -1));
+    }) << QList<QByteArray>{ slicing, slicing };
+    QTest::newRow("bars series removed, deleted and replaced") << BarsAction([](Stage &stage, QQuickGraphsBars *graph) {
+        QBar3DSeries *first = graph->barSeriesList().constFirst();
+        first->dataProxy()->resetArray({ { QBarDataItem(1), QBarDataItem(2) } });
+        first->setSelectedBar(QPoint(0, 1));
+        auto *second = new QBar3DSeries;
+        graph->addSeries(second);
+        graph->addSeries(second);
+        graph->insertSeries(-5, nullptr);
+        graph->insertSeries(1000, new QBar3DSeries(graph));
+        second->dataProxy()->resetArray({ { QBarDataItem(4) } });
+        stage.exercise(graph);
+        graph->removeSeries(first);
+        QCOMPARE(graph->primarySeries(), second);
+        delete first;
+        second->setDataProxy(new QBarDataProxy);
+        second->setMesh(QAbstract3DSeries::Mesh::UserDefined);
+        stage.exercise(graph);
+        delete second;
+        graph->setPrimarySeries(nullptr);
+        graph->removeSeries(nullptr);
+    }) << QList<QByteArray>();
+    QTest::newRow("bars axes of the wrong kind and deleted") << BarsAction([](Stage &stage, QQuickGraphsBars *graph) {
+        graph->barSeriesList().constFirst()->dataProxy()->resetArray(
+                QBarDataArray(3, QBarDataRow(3, QBarDataItem(2))));
+        graph->setAxisX(new QValue3DAxis);
+        graph->setAxisZ(new QValue3DAxis);
+        stage.exercise(graph);
+        auto *rows = new QCategory3DAxis;
+        graph->setRowAxis(rows);
+        rows->setRange(5, 2);
+        stage.exercise(graph);
+        delete rows;
+        graph->valueAxis()->setFormatter(new QLogValue3DAxisFormatter);
+        stage.exercise(graph);
+    }) << QList<QByteArray>{ "^Warning: Tried to set invalid range for axis.*" };
+}
+
+void tst_BadInput3D::barsGraph()
+{
+    QFETCH(BarsAction, action);
+    QFETCH(QList<QByteArray>, warnings);
+    auto *graph = qobject_cast<QQuickGraphsBars *>(m_stage->show(
+            "import QtQuick\nimport Plotara\n"
+            "Bars3D {\n"
+            "    width: 400; height: 300\n"
+            "    msaaSamples: 0\n"
+            "    selectionMode: Graphs3D.SelectionFlag.ItemAndRow\n"
+            "    Bar3DSeries {}\n"
+            "}\n"));
+    QVERIFY(graph);
+    m_stage->run(graph, action, warnings);
 }
 
 QTEST_MAIN(tst_BadInput3D)

@@ -3,6 +3,7 @@
 #include "qbardataproxy_p.h"
 
 #include <qcategory3daxis.h>
+#include <qquickgraphsbars.h>
 #include <qquickgraphsitem.h>
 #include <qvalue3daxis.h>
 #include <qvalue3daxisformatter.h>
@@ -23,22 +24,56 @@ QBar3DSeriesPrivate::~QBar3DSeriesPrivate() = default;
 
 void QBar3DSeriesPrivate::connectGraphAndProxy(QQuickGraphsItem *newGraph)
 {
+    Q_Q(QBar3DSeries);
     auto *proxy = static_cast<QBarDataProxy *>(dataProxy);
-    if (!proxy)
+    // The connections of the graph shown before, and of this graph to a
+    // proxy that is being replaced, go first; the graph core's own
+    // connections to the series stay.
+    for (QQuickGraphsItem *old : { graph.data(), newGraph }) {
+        if (!old)
+            continue;
+        if (proxy)
+            QObject::disconnect(proxy, nullptr, old, nullptr);
+        QObject::disconnect(q, &QBar3DSeries::rowLabelsChanged, old, nullptr);
+        QObject::disconnect(q, &QBar3DSeries::columnLabelsChanged, old, nullptr);
+        QObject::disconnect(q, &QBar3DSeries::dataProxyChanged, old, nullptr);
+        QObject::disconnect(q, &QBar3DSeries::rowColorsChanged, old, nullptr);
+    }
+    if (!newGraph || !proxy)
         return;
-    if (graph)
-        QObject::disconnect(proxy, nullptr, graph, nullptr);
-    if (!newGraph)
+    auto *bars = qobject_cast<QQuickGraphsBars *>(newGraph);
+    if (!bars) {
+        // A graph of another kind takes the data again on every edit.
+        const auto dirty = [newGraph] { newGraph->markDataDirty(); };
+        QObject::connect(proxy, &QBarDataProxy::arrayReset, newGraph, dirty);
+        QObject::connect(proxy, &QBarDataProxy::rowsAdded, newGraph, dirty);
+        QObject::connect(proxy, &QBarDataProxy::rowsChanged, newGraph, dirty);
+        QObject::connect(proxy, &QBarDataProxy::rowsRemoved, newGraph, dirty);
+        QObject::connect(proxy, &QBarDataProxy::rowsInserted, newGraph, dirty);
+        QObject::connect(proxy, &QBarDataProxy::itemChanged, newGraph, dirty);
         return;
-    // Every edit makes the graph take the data again; the bars graph
-    // narrows this down to what an edit touches.
-    const auto dirty = [newGraph] { newGraph->markDataDirty(); };
-    QObject::connect(proxy, &QBarDataProxy::arrayReset, newGraph, dirty);
-    QObject::connect(proxy, &QBarDataProxy::rowsAdded, newGraph, dirty);
-    QObject::connect(proxy, &QBarDataProxy::rowsChanged, newGraph, dirty);
-    QObject::connect(proxy, &QBarDataProxy::rowsRemoved, newGraph, dirty);
-    QObject::connect(proxy, &QBarDataProxy::rowsInserted, newGraph, dirty);
-    QObject::connect(proxy, &QBarDataProxy::itemChanged, newGraph, dirty);
+    }
+    QObject::connect(proxy, &QBarDataProxy::arrayReset, bars, &QQuickGraphsBars::handleArrayReset);
+    QObject::connect(proxy, &QBarDataProxy::rowsAdded, bars, &QQuickGraphsBars::handleRowsAdded);
+    QObject::connect(proxy, &QBarDataProxy::rowsChanged, bars,
+                     &QQuickGraphsBars::handleRowsChanged);
+    QObject::connect(proxy, &QBarDataProxy::rowsRemoved, bars,
+                     &QQuickGraphsBars::handleRowsRemoved);
+    QObject::connect(proxy, &QBarDataProxy::rowsInserted, bars,
+                     &QQuickGraphsBars::handleRowsInserted);
+    QObject::connect(proxy, &QBarDataProxy::itemChanged, bars,
+                     &QQuickGraphsBars::handleItemChanged);
+    QObject::connect(proxy, &QBarDataProxy::colCountChanged, bars,
+                     &QQuickGraphsBars::handleDataColumnLabelsChanged);
+    QObject::connect(proxy, &QBarDataProxy::rowCountChanged, bars,
+                     &QQuickGraphsBars::handleDataRowLabelsChanged);
+    QObject::connect(q, &QBar3DSeries::rowLabelsChanged, bars,
+                     &QQuickGraphsBars::handleDataRowLabelsChanged);
+    QObject::connect(q, &QBar3DSeries::columnLabelsChanged, bars,
+                     &QQuickGraphsBars::handleDataColumnLabelsChanged);
+    QObject::connect(q, &QBar3DSeries::dataProxyChanged, bars, &QQuickGraphsBars::handleArrayReset);
+    QObject::connect(q, &QBar3DSeries::rowColorsChanged, bars,
+                     &QQuickGraphsBars::handleRowColorsChanged);
 }
 
 void QBar3DSeriesPrivate::composeItemLabel()
@@ -137,7 +172,11 @@ void QBar3DSeries::setSelectedBar(QPoint position)
 {
     // The bars graph decides what a series in it selects; until a series is
     // shown, it keeps the position as given.
-    d_func()->setSelectedBar(position);
+    Q_D(QBar3DSeries);
+    if (auto *bars = qobject_cast<QQuickGraphsBars *>(d->graph.data()))
+        bars->setSelectedBar(position, this, true);
+    else
+        d->setSelectedBar(position);
 }
 
 QPoint QBar3DSeries::invalidSelectionPosition()

@@ -1,0 +1,205 @@
+#include "soak.h"
+
+#include <plotaratest.h>
+
+#include <qbar3dseries.h>
+#include <qbardataproxy.h>
+#include <qgraphstheme.h>
+#include <qquickgraphsbars.h>
+
+#include <QtQml/qqmlcomponent.h>
+#include <QtQml/qqmlengine.h>
+#include <QtTest/qtest.h>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+QByteArray barsQml(const char *hint)
+{
+    return QByteArray("import QtQuick\nimport Plotara\n"
+                      "Bars3D {\n"
+                      "    width: 200; height: 150\n"
+                      "    msaaSamples: 0\n"
+                      "    selectionMode: Graphs3D.SelectionFlag.ItemAndRow\n"
+                      "    optimizationHint: Graphs3D.OptimizationHint.")
+            + hint
+            + "\n"
+              "    theme: GraphsTheme {}\n"
+              "    rowAxis: Category3DAxis {}\n"
+              "    valueAxis: Value3DAxis {}\n"
+              "    Bar3DSeries { name: \"first\" }\n"
+              "    Bar3DSeries { name: \"second\"; mesh: Abstract3DSeries.Mesh.Cylinder }\n"
+              "}\n";
+}
+
+QBarDataArray wave(int rows, int columns, int phase)
+{
+    QBarDataArray array(rows, QBarDataRow(columns));
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c)
+            array[r][c] = QBarDataItem(2.0f + std::sin(float(r + c + phase) * 0.3f));
+    }
+    return array;
+}
+
+void fill(QQuickGraphsBars *graph)
+{
+    const QList<QBar3DSeries *> series = graph->barSeriesList();
+    for (qsizetype i = 0; i < series.size(); ++i)
+        series.at(i)->dataProxy()->resetArray(wave(8, 8, int(i)));
+}
+
+// What a program does with a shown graph; round varies it.
+void edit(QQuickGraphsBars *graph, int round)
+{
+    QBar3DSeries *series = graph->barSeriesList().constFirst();
+    QBarDataProxy *proxy = series->dataProxy();
+    proxy->setItem(round % 8, (round / 8) % 8, QBarDataItem(float(round % 5)));
+    proxy->addRow(QBarDataRow(8, QBarDataItem(1.0f)), QStringLiteral("added"));
+    proxy->removeRows(0, 1);
+    series->setSelectedBar(QPoint(round % 7, round % 8));
+    series->setColorStyle(round % 2 ? QGraphsTheme::ColorStyle::RangeGradient
+                                    : QGraphsTheme::ColorStyle::Uniform);
+    series->setRowColors(round % 3 ? QList<QColor>() : QList<QColor>{ Qt::red, Qt::blue });
+    graph->setBarThickness(round % 2 ? 0.5f : 1.0f);
+    graph->setFloorLevel(float(round % 3));
+}
+
+enum class Teardown { Graph, SeriesFirst, AxesAndThemeFirst };
+
+} // namespace
+
+// Bars graphs built, shown, edited and destroyed many times, and fed live
+// data for many frames, in both ways of drawing: nothing crashes and the
+// heap stays where the first round left it (LeakSanitizer checks the
+// sanitizer build's run).
+class tst_Soak3DBars : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void roundsLeaveTheHeapWhereTheFirstLeftIt_data();
+    void roundsLeaveTheHeapWhereTheFirstLeftIt();
+    void liveUpdatesLeaveTheHeapBounded_data();
+    void liveUpdatesLeaveTheHeapBounded();
+
+private:
+    QQuickGraphsBars *createGraph(QQmlComponent &component);
+    static void addHints();
+
+    std::unique_ptr<PlotaraTest::QmlWindow> m_window;
+};
+
+void tst_Soak3DBars::initTestCase()
+{
+    m_window = std::make_unique<PlotaraTest::QmlWindow>("import QtQuick\nItem {}\n",
+                                                        QSize(200, 150));
+    QVERIFY2(m_window->rootObject(), qPrintable(m_window->errors()));
+    QVERIFY(m_window->waitForExposed());
+}
+
+void tst_Soak3DBars::addHints()
+{
+    QTest::addColumn<QByteArray>("hint");
+    QTest::newRow("instanced") << QByteArray("Default");
+    QTest::newRow("one model per bar") << QByteArray("Legacy");
+}
+
+QQuickGraphsBars *tst_Soak3DBars::createGraph(QQmlComponent &component)
+{
+    QObject *object = component.create();
+    auto *graph = qobject_cast<QQuickGraphsBars *>(object);
+    if (!graph) {
+        qWarning() << component.errorString();
+        delete object;
+        return nullptr;
+    }
+    graph->setParentItem(m_window->rootObject());
+    return graph;
+}
+
+void tst_Soak3DBars::roundsLeaveTheHeapWhereTheFirstLeftIt_data()
+{
+    addHints();
+}
+
+void tst_Soak3DBars::roundsLeaveTheHeapWhereTheFirstLeftIt()
+{
+    QFETCH(QByteArray, hint);
+    QQuickWindow *window = m_window->view();
+    QQmlComponent component(m_window->view()->engine());
+    component.setData(barsQml(hint.constData()), QUrl());
+    QVERIFY2(component.isReady(), qPrintable(component.errorString()));
+    const int rounds = Soak::rounds();
+    // Six rounds meet every pairing of the three teardowns with odd and even
+    // edits.
+    Soak::Run run("bars3d " + hint + " rounds", "rounds", 6, m_window->view());
+    for (int round = 0; round < rounds; ++round) {
+        QPointer<QQuickGraphsBars> graph = createGraph(component);
+        QVERIFY(graph);
+        fill(graph);
+        Soak::renderFrame(window);
+        edit(graph, round);
+        Soak::renderFrame(window);
+        switch (Teardown(round % 3)) {
+        case Teardown::Graph:
+            break;
+        case Teardown::SeriesFirst:
+            delete graph->barSeriesList().constFirst();
+            Soak::renderFrame(window);
+            break;
+        case Teardown::AxesAndThemeFirst:
+            delete graph->rowAxis();
+            delete graph->valueAxis();
+            delete graph->theme();
+            Soak::renderFrame(window);
+            break;
+        }
+        delete graph;
+        Soak::settle();
+        run.passed(round, rounds);
+    }
+    QString failure;
+    QVERIFY2(run.finish(rounds, &failure), qPrintable(failure));
+}
+
+void tst_Soak3DBars::liveUpdatesLeaveTheHeapBounded_data()
+{
+    addHints();
+}
+
+void tst_Soak3DBars::liveUpdatesLeaveTheHeapBounded()
+{
+    QFETCH(QByteArray, hint);
+    QQuickWindow *window = m_window->view();
+    QQmlComponent component(m_window->view()->engine());
+    component.setData(barsQml(hint.constData()), QUrl());
+    QVERIFY2(component.isReady(), qPrintable(component.errorString()));
+    std::unique_ptr<QQuickGraphsBars> graph(createGraph(component));
+    QVERIFY(graph);
+    fill(graph.get());
+    QBar3DSeries *series = graph->barSeriesList().constFirst();
+    const int frames = Soak::frames();
+    // The camera turns in 36 steps of 10 degrees and the edits go through
+    // the 8 rows: after 72 frames every state has been drawn once, and
+    // what the frames allocate from then on is what they hold.
+    constexpr int Cycle = 72;
+    Soak::Run run("bars3d " + hint + " live", "frames", Cycle, m_window->view());
+    for (int frame = 0; frame < frames; ++frame) {
+        series->dataProxy()->setRow(frame % 8, wave(1, 8, frame).constFirst());
+        series->setSelectedBar(QPoint(frame % 8, 0));
+        graph->setCameraXRotation(float(frame % 36 * 10));
+        Soak::renderFrame(window);
+        if (frame % 100 == 0)
+            Soak::settle();
+        run.passed(frame, frames);
+    }
+    QString failure;
+    QVERIFY2(run.finish(frames, &failure), qPrintable(failure));
+}
+
+QTEST_MAIN(tst_Soak3DBars)
+#include "tst_soak3dbars.moc"
