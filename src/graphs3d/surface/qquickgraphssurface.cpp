@@ -33,6 +33,13 @@ QQuickGraphsSurface::QQuickGraphsSurface(QQuickItem *parent)
             [this](QAbstract3DAxis *axis) { emit axisYChanged(qobject_cast<QValue3DAxis *>(axis)); });
     connect(this, &QQuickGraphsItem::axisZChanged, this,
             [this](QAbstract3DAxis *axis) { emit axisZChanged(qobject_cast<QValue3DAxis *>(axis)); });
+    Q_D(QQuickGraphsSurface);
+    d->axisFitTimer.setSingleShot(true);
+    d->axisFitTimer.setInterval(0);
+    connect(&d->axisFitTimer, &QTimer::timeout, this, [this] {
+        if (d_func()->axisRangesDirty)
+            adjustAxisRanges();
+    });
 }
 
 QQuickGraphsSurface::~QQuickGraphsSurface()
@@ -115,6 +122,7 @@ void QQuickGraphsSurface::adjustAxisRanges()
 {
     Q_D(QQuickGraphsSurface);
     d->axisRangesDirty = false;
+    d->axisFitTimer.stop();
     QValue3DAxis *axes[] = { d->valueAxis(0), d->valueAxis(1), d->valueAxis(2) };
     bool automatic[3];
     for (int i = 0; i < 3; ++i)
@@ -172,19 +180,14 @@ void QQuickGraphsSurface::adjustAxisRanges()
 
 void QQuickGraphsSurfacePrivate::adjustAxisRangesLater()
 {
-    Q_Q(QQuickGraphsSurface);
     if (axisRangesDirty)
         return;
     axisRangesDirty = true;
     // Fitted at the end of this turn of the event loop, or before the next
-    // synchronisation if that comes first.
-    QMetaObject::invokeMethod(
-            q,
-            [q] {
-                if (QQuickGraphsSurfacePrivate::get(q)->axisRangesDirty)
-                    q->adjustAxisRanges();
-            },
-            Qt::QueuedConnection);
+    // synchronisation if that comes first. One timer serves every turn: a
+    // data change each frame posts nothing new.
+    axisFitTimer.start();
+    q_func()->emitNeedRender();
 }
 
 // The box: as wide and deep as the axes' spans, or as the horizontal

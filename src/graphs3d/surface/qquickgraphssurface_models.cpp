@@ -46,6 +46,14 @@ void setTextureInput(QObject *material, const char *name, QQuick3DTexture *textu
         input->setTexture(texture);
 }
 
+// Writes a material's uniform when its value changes: every write marks the
+// material for the renderer, which is kept from doing that work each frame.
+void setUniform(QObject *material, const char *name, const QVariant &value)
+{
+    if (material->property(name) != value)
+        material->setProperty(name, value);
+}
+
 QQuick3DTexture *clampedTexture(QQuick3DObject *parent)
 {
     auto *texture = adopt(new QQuick3DTexture, parent);
@@ -132,7 +140,7 @@ void QQuickGraphsSurfacePrivate::addModel(QSurface3DSeries *series)
     record->customMaterial = createMaterial("qrc:/materials/SurfaceMaterial", model);
     if (record->customMaterial) {
         setTextureInput(record->customMaterial, "custex", record->texture);
-        record->customMaterial->setProperty("specularBrightness", lightStrength * 0.05f);
+        setUniform(record->customMaterial, "specularBrightness", lightStrength * 0.05f);
     }
 
     QQuick3DModel *gridModel = adopt(new QQuick3DModel, decorationNode);
@@ -189,7 +197,7 @@ void QQuickGraphsSurfacePrivate::applyVisibility(SurfaceModel &record)
     if (record.gridModel)
         record.gridModel->setVisible(drawn && mode.testFlag(QSurface3DSeries::DrawFlag::DrawWireframe));
     if (record.gridMaterial && series)
-        record.gridMaterial->setProperty("gridColor", series->wireframeColor());
+        setUniform(record.gridMaterial, "gridColor", series->wireframeColor());
 }
 
 void QQuickGraphsSurfacePrivate::ensureHeightTexture(SurfaceModel &record)
@@ -276,15 +284,15 @@ void QQuickGraphsSurfacePrivate::updateModel(SurfaceModel &record)
     const int width = space.width();
     const int height = space.height();
     if (material) {
-        material->setProperty("xDiff", 1.0f / float(space.right() - space.left()));
-        material->setProperty("yDiff", 1.0f / float(space.bottom() - space.top()));
-        material->setProperty("flatShading", series->isFlatShadingEnabled());
-        material->setProperty("graphHeight", scaleWithBackground.y());
-        material->setProperty("uvOffset", QVector2D(float(space.left()), float(space.top())));
-        material->setProperty("size", QVector2D(float(width), float(height)));
-        material->setProperty("vertCount", QVector2D(float(columns), float(rows)));
-        material->setProperty("flipU", !record.ascendingX);
-        material->setProperty("flipV", !record.ascendingZ);
+        setUniform(material, "xDiff", 1.0f / float(space.right() - space.left()));
+        setUniform(material, "yDiff", 1.0f / float(space.bottom() - space.top()));
+        setUniform(material, "flatShading", series->isFlatShadingEnabled());
+        setUniform(material, "graphHeight", scaleWithBackground.y());
+        setUniform(material, "uvOffset", QVector2D(float(space.left()), float(space.top())));
+        setUniform(material, "size", QVector2D(float(width), float(height)));
+        setUniform(material, "vertCount", QVector2D(float(columns), float(rows)));
+        setUniform(material, "flipU", !record.ascendingX);
+        setUniform(material, "flipV", !record.ascendingZ);
     }
 
     // The texels: written into a buffer of their own, so that the copy the
@@ -317,10 +325,10 @@ void QQuickGraphsSurfacePrivate::updateModel(SurfaceModel &record)
 
     if (QQuick3DCustomMaterial *grid = record.gridMaterial) {
         setTextureInput(grid, "height", record.heightTexture);
-        grid->setProperty("gridColor", series->wireframeColor());
-        grid->setProperty("range", QVector2D(float(width), float(height)));
-        grid->setProperty("vertices", QVector2D(float(columns), float(rows)));
-        grid->setProperty("graphHeight", scaleWithBackground.y());
+        setUniform(grid, "gridColor", series->wireframeColor());
+        setUniform(grid, "range", QVector2D(float(width), float(height)));
+        setUniform(grid, "vertices", QVector2D(float(columns), float(rows)));
+        setUniform(grid, "graphHeight", scaleWithBackground.y());
     }
     record.pickMeshDirty = true;
     applyVisibility(record);
@@ -369,25 +377,25 @@ void QQuickGraphsSurfacePrivate::updateMaterial(SurfaceModel &record)
         return;
     const bool textured = !series->texture().isNull() || !series->textureFile().isEmpty();
     if (textured) {
-        material->setProperty("colorStyle", 3);
+        setUniform(material, "colorStyle", 3);
         updateTexture(record);
     } else {
         switch (series->colorStyle()) {
         case QGraphsTheme::ColorStyle::Uniform:
-            material->setProperty("colorStyle", 2);
-            material->setProperty("uniformColor", series->baseColor());
+            setUniform(material, "colorStyle", 2);
+            setUniform(material, "uniformColor", series->baseColor());
             break;
         case QGraphsTheme::ColorStyle::RangeGradient:
-            material->setProperty("colorStyle", 1);
+            setUniform(material, "colorStyle", 1);
             break;
         case QGraphsTheme::ColorStyle::ObjectGradient: {
-            material->setProperty("colorStyle", 0);
+            setUniform(material, "colorStyle", 0);
             // The gradient spans the surface's height; a flat surface takes
             // its middle colour.
             const float extent = record.boundsMax.y() - record.boundsMin.y();
             const bool flat = !(std::abs(extent) > 1e-6f) || !std::isfinite(extent);
-            material->setProperty("gradientMin", flat ? 0.5f : -record.boundsMin.y() / extent);
-            material->setProperty("gradientHeight", flat ? 0.0f : 1.0f / extent);
+            setUniform(material, "gradientMin", flat ? 0.5f : -record.boundsMin.y() / extent);
+            setUniform(material, "gradientHeight", flat ? 0.0f : 1.0f / extent);
             break;
         }
         }
@@ -402,7 +410,7 @@ void QQuickGraphsSurfacePrivate::updateMaterial(SurfaceModel &record)
     }
     if (record.heightTexture)
         setTextureInput(material, "height", record.heightTexture);
-    material->setProperty("flatShading", series->isFlatShadingEnabled());
+    setUniform(material, "flatShading", series->isFlatShadingEnabled());
 }
 
 // A textured surface shows its series' image, bottom line at the first row
@@ -466,6 +474,6 @@ void QQuickGraphsSurface::updateLightStrength()
     Q_D(QQuickGraphsSurface);
     for (const std::unique_ptr<SurfaceModel> &model : d->models) {
         if (model->customMaterial)
-            model->customMaterial->setProperty("specularBrightness", d->lightStrength * 0.05f);
+            setUniform(model->customMaterial, "specularBrightness", d->lightStrength * 0.05f);
     }
 }

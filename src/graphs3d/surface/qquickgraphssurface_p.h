@@ -13,6 +13,7 @@
 #include <surfacemesh_p.h>
 
 #include <QtCore/qpointer.h>
+#include <QtCore/qtimer.h>
 #include <QtGui/qbrush.h>
 
 #include <memory>
@@ -153,6 +154,7 @@ public:
     // The axes are fitted to the data before the next synchronisation: many
     // edits in one turn of the event loop fit them once.
     bool axisRangesDirty = false;
+    QTimer axisFitTimer;
     // A tap that met data the scene did not show yet is picked in the next
     // synchronisation.
     bool deferredPick = false;
