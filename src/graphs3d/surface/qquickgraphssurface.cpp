@@ -26,13 +26,7 @@ QQuickGraphsSurfacePrivate::~QQuickGraphsSurfacePrivate() = default;
 QQuickGraphsSurface::QQuickGraphsSurface(QQuickItem *parent)
     : QQuickGraphsItem(*new QQuickGraphsSurfacePrivate, parent)
 {
-    // The axes are value axes; their signals carry them as such.
-    connect(this, &QQuickGraphsItem::axisXChanged, this,
-            [this](QAbstract3DAxis *axis) { emit axisXChanged(qobject_cast<QValue3DAxis *>(axis)); });
-    connect(this, &QQuickGraphsItem::axisYChanged, this,
-            [this](QAbstract3DAxis *axis) { emit axisYChanged(qobject_cast<QValue3DAxis *>(axis)); });
-    connect(this, &QQuickGraphsItem::axisZChanged, this,
-            [this](QAbstract3DAxis *axis) { emit axisZChanged(qobject_cast<QValue3DAxis *>(axis)); });
+    setGraphType(GraphType::Surface);
     Q_D(QQuickGraphsSurface);
     d->axisFitTimer.setSingleShot(true);
     d->axisFitTimer.setInterval(0);
@@ -40,6 +34,22 @@ QQuickGraphsSurface::QQuickGraphsSurface(QQuickItem *parent)
         if (d_func()->axisRangesDirty)
             adjustAxisRanges();
     });
+}
+
+// The axes are value axes; the graph's signals carry them as such.
+void QQuickGraphsSurface::handleAxisXChanged(QAbstract3DAxis *axis)
+{
+    emit axisXChanged(qobject_cast<QValue3DAxis *>(axis));
+}
+
+void QQuickGraphsSurface::handleAxisYChanged(QAbstract3DAxis *axis)
+{
+    emit axisYChanged(qobject_cast<QValue3DAxis *>(axis));
+}
+
+void QQuickGraphsSurface::handleAxisZChanged(QAbstract3DAxis *axis)
+{
+    emit axisZChanged(qobject_cast<QValue3DAxis *>(axis));
 }
 
 QQuickGraphsSurface::~QQuickGraphsSurface()
@@ -268,8 +278,7 @@ QSurface3DSeries *QQuickGraphsSurfacePrivate::seriesOfSender(QObject *sender) co
 void QQuickGraphsSurfacePrivate::queueSeries(QSurface3DSeries *series, bool adjustRanges)
 {
     Q_Q(QQuickGraphsSurface);
-    if (!changedSeries.contains(series))
-        changedSeries.append(series);
+    q->markSeriesDataChanged(series);
     if (SurfaceModel *model = modelOf(series))
         model->dataStale = true;
     if (series->isVisible()) {
@@ -278,7 +287,6 @@ void QQuickGraphsSurfacePrivate::queueSeries(QSurface3DSeries *series, bool adju
         else
             adjustAxisRangesLater();
     }
-    q->markDataDirty();
 }
 
 QQmlListProperty<QSurface3DSeries> QQuickGraphsSurface::seriesList()
@@ -320,7 +328,6 @@ void QQuickGraphsSurface::addSeries(QSurface3DSeries *series)
     // A series deleted behind the graph's back leaves its record.
     connect(series, &QObject::destroyed, this, [this, series] {
         Q_D(QQuickGraphsSurface);
-        d->changedSeries.removeAll(series);
         d->texturedSeries.removeAll(series);
         if (SurfaceModel *model = d->modelOf(series)) {
             model->series = nullptr;
@@ -345,7 +352,6 @@ void QQuickGraphsSurface::removeSeries(QSurface3DSeries *series)
     if (QAbstractDataProxy *proxy = series->dataProxy())
         disconnect(proxy, nullptr, this, nullptr);
     removeSeriesInternal(series);
-    d->changedSeries.removeAll(series);
     d->texturedSeries.removeAll(series);
     if (series == d->selectedSeries)
         setSelectedPoint(invalidSelectionPosition(), nullptr, false);

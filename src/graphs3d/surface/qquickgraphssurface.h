@@ -95,6 +95,11 @@ protected:
     void updateSingleHighlightColor() override;
     void updateLightStrength() override;
     void handleThemeTypeChange() override;
+    void createSliceView() override;
+    void updateSliceGraph() override;
+    void handleAxisXChanged(QAbstract3DAxis *axis) override;
+    void handleAxisYChanged(QAbstract3DAxis *axis) override;
+    void handleAxisZChanged(QAbstract3DAxis *axis) override;
 
 private:
     Q_DECLARE_PRIVATE_D(graphsD, QQuickGraphsSurface)

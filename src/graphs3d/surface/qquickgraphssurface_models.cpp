@@ -106,15 +106,12 @@ void sample(const QSurfaceDataArray &array, const QRect &space, qsizetype column
 QQuick3DCustomMaterial *QQuickGraphsSurfacePrivate::createMaterial(const char *url,
                                                                    QQuick3DModel *model)
 {
-    QQmlComponent *source = component(QUrl(QLatin1String(url)));
-    if (!source)
-        return nullptr;
-    auto *material = qobject_cast<QQuick3DCustomMaterial *>(source->create());
-    delete source;
-    if (!material)
-        return nullptr;
-    adopt(material, model);
-    appendMaterial(model, material);
+    // The core's factory: a graph made in C++ without a QML engine gets
+    // its materials all the same.
+    QQuick3DCustomMaterial *material =
+            q_func()->createQmlCustomMaterial(QUrl(QLatin1String(url)), model);
+    if (material)
+        appendMaterial(model, material);
     return material;
 }
 
@@ -156,7 +153,10 @@ void QQuickGraphsSurfacePrivate::addModel(QSurface3DSeries *series)
     record->gridModel = gridModel;
     record->gridMaterial = createMaterial("qrc:/materials/GridSurfaceMaterial", gridModel);
 
+    SurfaceModel &added = *record;
     models.push_back(std::move(record));
+    if (q_func()->sliceView())
+        addSliceModel(added);
 }
 
 void QQuickGraphsSurfacePrivate::removeModel(SurfaceModel *record)
@@ -457,7 +457,7 @@ void QQuickGraphsSurfacePrivate::createSelectionPointer()
     pointer->setColor(theme->singleHighlightColor());
     pointerModel->setInstancing(pointer);
     // The instances carry the colour; the material lets it through.
-    pointerMaterial = adopt(new QQuick3DPrincipledMaterial, pointerModel);
+    pointerMaterial = q_func()->createPrincipledMaterial(pointerModel);
     pointerMaterial->setBaseColor(Qt::white);
     appendMaterial(pointerModel, pointerMaterial);
 }
@@ -467,6 +467,8 @@ void QQuickGraphsSurface::updateSingleHighlightColor()
     Q_D(QQuickGraphsSurface);
     if (d->pointer)
         d->pointer->setColor(d->theme->singleHighlightColor());
+    if (d->slicePointer)
+        d->slicePointer->setColor(d->theme->singleHighlightColor());
 }
 
 void QQuickGraphsSurface::updateLightStrength()

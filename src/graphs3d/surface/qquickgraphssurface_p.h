@@ -93,6 +93,10 @@ struct SurfaceModel
     // The series' models in the slice view, once there is one.
     QQuick3DModel *sliceModel = nullptr;
     QQuick3DModel *sliceGridModel = nullptr;
+    SurfaceGeometry *sliceGeometry = nullptr;
+    SurfaceGeometry *sliceGridGeometry = nullptr;
+    QQuick3DCustomMaterial *sliceMaterial = nullptr;
+    QQuick3DPrincipledMaterial *sliceGridMaterial = nullptr;
 };
 
 class Q_PLOTARA_PRIVATE_EXPORT QQuickGraphsSurfacePrivate : public QQuickGraphsItemPrivate
@@ -111,8 +115,9 @@ public:
     QList<QSurface3DSeries *> surfaceSeries() const;
     SurfaceModel *modelOf(const QSurface3DSeries *series) const;
     QSurface3DSeries *seriesOfSender(QObject *sender) const;
-    // A series whose data changed: its model is updated in the next
-    // synchronisation, and the axes fit the data.
+    // A series whose data changed: it joins the core's list of changed
+    // series, its model is updated in the next synchronisation, and the
+    // axes fit the data.
     void queueSeries(QSurface3DSeries *series, bool adjustRanges);
     void adjustAxisRangesLater();
     QValue3DAxis *valueAxis(int index) const;
@@ -138,6 +143,11 @@ public:
     // Whether a tap now would meet data the scene does not show yet.
     bool pickIsStale() const;
     void updatePickMeshes();
+    // Asks the next synchronisation to open or close the slice view.
+    void requestSliceToggle();
+
+    // The slice view (qquickgraphssurface_slice.cpp).
+    void addSliceModel(SurfaceModel &model);
 
     std::vector<std::unique_ptr<SurfaceModel>> models;
     QPoint selectedPoint = QQuickGraphsSurface::invalidSelectionPosition();
@@ -148,8 +158,6 @@ public:
             quint32(SurfaceChange::SelectedPoint) | quint32(SurfaceChange::FlipGrid)
             | quint32(SurfaceChange::SurfaceTexture));
     QList<QSurface3DSeries *> texturedSeries;
-    // Series whose data changed since the last synchronisation.
-    QList<QSurface3DSeries *> changedSeries;
     bool seriesVisibilityChanged = false;
     // The axes are fitted to the data before the next synchronisation: many
     // edits in one turn of the event loop fit them once.
@@ -159,12 +167,15 @@ public:
     // synchronisation.
     bool deferredPick = false;
     QPointF pendingPick;
+    bool runningDeferredPick = false;
     // Lets the slice update open and close the slice view.
     bool sliceLatch = false;
 
     QQuick3DModel *pointerModel = nullptr;
     SurfaceSelectionInstancing *pointer = nullptr;
     QQuick3DPrincipledMaterial *pointerMaterial = nullptr;
+    QQuick3DModel *slicePointerModel = nullptr;
+    SurfaceSelectionInstancing *slicePointer = nullptr;
     QQuick3DNode *topGridOuter = nullptr;
     QQuick3DNode *topGridInner = nullptr;
     QQuick3DModel *topGrid = nullptr;

@@ -10,6 +10,7 @@
 
 #include <QtCore/qdebug.h>
 #include <QtQuick/qquickitem.h>
+#include <QtQuick3D/private/qquick3dviewport_p.h>
 
 #include <cmath>
 #include <limits>
@@ -135,7 +136,7 @@ void QQuickGraphsSurface::setSelectionMode(QGraphs3D::SelectionFlags mode)
 void QQuickGraphsSurface::updateSelectionMode(QGraphs3D::SelectionFlags mode)
 {
     Q_D(QQuickGraphsSurface);
-    Q_UNUSED(mode);
+    QQuickGraphsItem::updateSelectionMode(mode);
     // The pointer and the label are drawn anew for the mode, later in this
     // synchronisation.
     if (d->itemLabel)
@@ -143,6 +144,22 @@ void QQuickGraphsSurface::updateSelectionMode(QGraphs3D::SelectionFlags mode)
     d->surfaceChanges |= SurfaceChange::SelectedPoint;
     if (d->pointer && !selectionMode().testFlag(SelectionFlag::Item))
         d->pointer->resetPositions();
+    // The slice view follows the mode: refilled while it stays, closed or
+    // opened by the next synchronisation otherwise.
+    const bool active = checkSliceEnabled() && d->selectedSeries
+            && d->selectedPoint != invalidSelectionPosition();
+    QQuick3DViewport *view = sliceView();
+    if (view && view->isVisible()) {
+        if (active)
+            updateSliceGraph();
+        else
+            d->requestSliceToggle();
+    } else if (active) {
+        d->requestSliceToggle();
+    }
+    markSeriesVisualsDirty();
+    if (QQuick3DNode *sliceLabel = sliceItemLabel())
+        sliceLabel->setVisible(false);
 }
 
 // The pointer on the selected point, and with MultiSeries on the nearest
@@ -153,6 +170,10 @@ void QQuickGraphsSurfacePrivate::updateSelectedPoint()
     if (!pointer)
         return;
     pointer->resetPositions();
+    QQuick3DViewport *slice = q->sliceView();
+    const bool sliced = slice && slice->isVisible() && slicePointer;
+    if (slicePointer)
+        slicePointer->resetPositions();
     const QGraphs3D::SelectionFlags mode = q->selectionMode();
     SurfaceModel *selected = selectedSeries ? modelOf(selectedSeries) : nullptr;
     const bool hasPoint = selected && selectedPoint != QQuickGraphsSurface::invalidSelectionPosition();
@@ -183,13 +204,32 @@ void QQuickGraphsSurfacePrivate::updateSelectedPoint()
         const QVector3D position = mapping.map(
                 SurfaceMesh::itemAt(series->dataArray(), coordinate.y(), coordinate.x()).position());
         pointer->addPosition(position);
+        // On the profile: across the view, in its plane.
+        QVector3D onSlice = mapping.mapCartesian(
+                SurfaceMesh::itemAt(series->dataArray(), coordinate.y(), coordinate.x()).position());
+        if (mode.testFlag(SelectionFlag::Column))
+            onSlice.setX(-onSlice.z());
+        onSlice.setZ(0.0f);
+        if (sliced)
+            slicePointer->addPosition(onSlice);
         if (isSelected && itemLabel) {
             itemLabel->setProperty("labelText", series->itemLabel());
+            q->updateItemLabel(position);
             labelShown = series->isItemLabelVisible();
+            if (sliced)
+                q->updateSliceItemLabel(series->itemLabel(), onSlice);
         }
     }
     if (itemLabel)
         itemLabel->setVisible(labelShown);
+    if (QQuick3DNode *sliceLabel = q->sliceItemLabel())
+        sliceLabel->setVisible(labelShown && sliced);
+}
+
+void QQuickGraphsSurfacePrivate::requestSliceToggle()
+{
+    sliceLatch = true;
+    raise(QQuickGraphsItemChange::SliceToggle);
 }
 
 // Picking
@@ -224,7 +264,7 @@ bool QQuickGraphsSurface::doPicking(QPointF point)
 {
     Q_D(QQuickGraphsSurface);
     // A tap on data the scene does not show yet is picked once it does.
-    if (d->pickIsStale()) {
+    if (!d->runningDeferredPick && d->pickIsStale()) {
         d->deferredPick = true;
         d->pendingPick = point;
         emitNeedRender();
@@ -235,8 +275,15 @@ bool QQuickGraphsSurface::doPicking(QPointF point)
     d->sliceLatch = true;
     if (selectionMode() == QGraphs3D::SelectionFlags(SelectionFlag::None))
         return true;
+    if (!sliceView() && selectionMode().testFlag(SelectionFlag::Slice))
+        createSliceView();
     d->updatePickMeshes();
-    d->pickAt(point);
+    if (d->pickAt(point)) {
+        // The tapped point opens the slice view, or shows in it.
+        setSlicingActive(false);
+        if (checkSliceEnabled())
+            d->requestSliceToggle();
+    }
     return true;
 }
 

@@ -11,6 +11,7 @@
 
 #include <QtQuick3D/private/qquick3dcustommaterial_p.h>
 #include <QtQuick3D/private/qquick3dmodel_p.h>
+#include <QtQuick3D/private/qquick3dviewport_p.h>
 
 using Change = QQuickGraphsItemChange;
 using AxisChange = QQuickGraphsAxisChange;
@@ -75,8 +76,9 @@ void QQuickGraphsSurface::synchData()
 
     if (d->deferredPick) {
         d->deferredPick = false;
-        d->updatePickMeshes();
-        d->pickAt(d->pendingPick);
+        d->runningDeferredPick = true;
+        doPicking(d->pendingPick);
+        d->runningDeferredPick = false;
     }
 }
 
@@ -111,7 +113,18 @@ void QQuickGraphsSurface::updateGraph()
             if (model->dataStale && model->series && model->series->isVisible())
                 d->updateModel(*model);
         }
-        d->changedSeries.clear();
+    }
+
+    // The slice view, once slicing is asked for.
+    if ((data || visuals) && checkSliceEnabled()) {
+        if (!sliceView())
+            createSliceView();
+        QQuick3DViewport *view = sliceView();
+        if (view && view->isVisible()) {
+            if (!d->selectedSeries)
+                d->requestSliceToggle();
+            updateSliceGraph();
+        }
     }
 
     if (selectionMode().testFlag(QGraphs3D::SelectionFlag::Item))

@@ -141,6 +141,7 @@ private slots:
     void tapRightAfterADataChangeSelectsInTheNextFrame();
     void tapBesideTheSurfaceClearsTheSelection();
     void tapOnASeriesBeingRemovedIsAMiss();
+    void rowSliceShowsTheProfile();
 
 private:
     bool show(const QByteArray &qml, int frames = 3);
@@ -754,6 +755,57 @@ void tst_SurfaceGraph::tapOnASeriesBeingRemovedIsAMiss()
     QVERIFY(m_window->waitForFrames(2));
     QCOMPARE(m_series->selectedPoint(), QPoint(-1, -1));
     QCOMPARE(m_graph->selectedSeries(), nullptr);
+}
+
+// A tap with a row slicing mode opens the slice view at the next frame: the
+// tapped row's heights as a band 0.05 high, coloured by the box's height
+// through the series' gradient, from lime at the floor to blue at the top.
+void tst_SurfaceGraph::rowSliceShowsTheProfile()
+{
+    QVERIFY(show(document("baseGradient: Gradient { GradientStop { position: 0; color: 'lime' }\n"
+                          "                         GradientStop { position: 1; color: 'blue' } }",
+                          "selectionMode: Graphs3D.SelectionFlag.ItemAndRow"
+                          " | Graphs3D.SelectionFlag.Slice\n"
+                          "axisY: Value3DAxis { min: 0; max: 4 }")));
+    // Heights rise along each row.
+    m_series->dataProxy()->resetArray(grid(5, 5, [](int, int column) { return float(column); }));
+    QVERIFY(m_window->waitForFrames(2));
+    // Pixels leaning to one primary (the slice view's light pales them).
+    const auto coloured = [this](int channel) {
+        const QImage image = grab();
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                const int values[] = { c.red(), c.green(), c.blue() };
+                const int others = qMax(values[(channel + 1) % 3], values[(channel + 2) % 3]);
+                count += values[channel] - others > 40 ? 1 : 0;
+            }
+        }
+        return count;
+    };
+    QCOMPARE(coloured(1), 0);
+    QCOMPARE(coloured(2), 0);
+
+    PlotaraTest::mouseClick(m_graph, project(QVector3D(2, 2, 2)));
+    QVERIFY(m_window->waitForFrames(3));
+    QCOMPARE(m_series->selectedPoint(), QPoint(2, 2));
+    QVERIFY(m_d->slice.view && m_d->slice.view->isVisible());
+
+    // Lower edge then upper edge, left to right, 0.05 apart.
+    SurfaceModel *record = model();
+    QVERIFY(record && record->sliceGeometry);
+    const QByteArray vertexData = record->sliceGeometry->vertexData();
+    QCOMPARE(vertexData.size(), 10 * qsizetype(sizeof(SurfaceVertex)));
+    const auto *vertices = reinterpret_cast<const SurfaceVertex *>(vertexData.constData());
+    for (int k = 0; k < 5; ++k) {
+        const QVector3D n = m_d->mapping().mapCartesian(QVector3D(float(k), float(k), 2.0f));
+        QCOMPARE(vertices[k].position, QVector3D(n.x(), n.y() - 0.025f, 0.0f));
+        QCOMPARE(vertices[5 + k].position, QVector3D(n.x(), n.y() + 0.025f, 0.0f));
+    }
+    QCOMPARE(indicesOf(record->sliceGeometry->indexData()).size(), 4 * 6);
+    // The band shows both ends of the gradient.
+    QTRY_VERIFY(coloured(1) > 10 && coloured(2) > 10);
 }
 
 QTEST_MAIN(tst_SurfaceGraph)
