@@ -12,7 +12,7 @@
 //   QSG_RHI_BACKEND=opengl QSG_RENDER_LOOP=basic LIBGL_ALWAYS_SOFTWARE=1 \
 //       xvfb-run -a -s "-screen 0 1920x1080x24" build/benchmarks/bench_bars3d
 
-#include <benchmarkrun.h>
+#include <scene3dbench.h>
 
 #include <qbar3dseries.h>
 #include <qbardataproxy.h>
@@ -34,30 +34,21 @@ extern void qml_register_types_Plotara();
 
 namespace {
 
-constexpr float CameraX = 30.0f;
-constexpr float CameraY = 30.0f;
+using PlotaraBenchmark::frame;
+using PlotaraBenchmark::orbitMs;
 
 std::unique_ptr<QQuickView> show(const QByteArray &qml)
 {
-    auto window = std::make_unique<QQuickView>();
-    window->setResizeMode(QQuickView::SizeRootObjectToView);
-    window->resize(1280, 720);
-    QQmlComponent component(window->engine());
-    component.setData(qml, QUrl(QStringLiteral("bench.qml")));
-    QObject *root = component.create();
-    if (!root)
-        qFatal("%s", qPrintable(component.errorString()));
-    window->setContent(component.url(), &component, root);
-    PlotaraBenchmark::showExposed(*window);
-    return window;
+    return PlotaraBenchmark::showDocument(qml);
 }
 
-// One frame: polish, synchronisation, render and read-back.
-void frame(QQuickView &window)
+QPair<double, double> child(const QStringList &arguments)
 {
-    const QImage image = window.grabWindow();
-    Q_UNUSED(image);
+    return PlotaraBenchmark::childFigures(arguments);
 }
+
+constexpr float CameraX = 30.0f;
+constexpr float CameraY = 30.0f;
 
 QByteArray barsDocument(const char *hint)
 {
@@ -137,7 +128,7 @@ int firstBarsFrame(const char *hint, int size)
     timer.start();
     graph->barSeriesList().constFirst()->dataProxy()->resetArray(data);
     frame(*window);
-    std::printf("%f %f\n", double(timer.nsecsElapsed()) / 1e6, PlotaraBenchmark::peakMemoryMiB());
+    PlotaraBenchmark::printChildFigures(double(timer.nsecsElapsed()) / 1e6);
     return 0;
 }
 
@@ -150,36 +141,8 @@ int firstFloorFrame()
     timer.start();
     model->setInstancing(new Cubes);
     frame(*window);
-    std::printf("%f %f\n", double(timer.nsecsElapsed()) / 1e6, PlotaraBenchmark::peakMemoryMiB());
+    PlotaraBenchmark::printChildFigures(double(timer.nsecsElapsed()) / 1e6);
     return 0;
-}
-
-// Runs this program as a child for one first frame; returns (ms, MiB).
-QPair<double, double> child(const QStringList &arguments)
-{
-    QList<double> times;
-    double memory = 0.0;
-    for (int i = 0; i < 3; ++i) {
-        QProcess process;
-        process.start(QCoreApplication::applicationFilePath(), arguments);
-        process.waitForFinished(120000);
-        const QList<QByteArray> figures = process.readAllStandardOutput().trimmed().split(' ');
-        if (figures.size() != 2)
-            qFatal("The child run failed: %s", process.readAllStandardError().constData());
-        times.append(figures.at(0).toDouble());
-        memory = figures.at(1).toDouble();
-    }
-    std::sort(times.begin(), times.end());
-    return { times.at(1), memory };
-}
-
-double orbitMs(QQuickView &window, const std::function<void(float)> &turn)
-{
-    return PlotaraBenchmark::medianMs(60, [&, angle = 0.0f]() mutable {
-        angle += 6.0f;
-        turn(angle);
-        frame(window);
-    });
 }
 
 struct BarsFigures

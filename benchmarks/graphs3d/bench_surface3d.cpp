@@ -16,7 +16,7 @@
 //   QSG_RHI_BACKEND=opengl QSG_RENDER_LOOP=basic LIBGL_ALWAYS_SOFTWARE=1 \
 //       xvfb-run -a -s "-screen 0 1920x1080x24" build/benchmarks/bench_surface3d
 
-#include <benchmarkrun.h>
+#include <scene3dbench.h>
 
 #include <qheightmapsurfacedataproxy.h>
 #include <qquickgraphssurface.h>
@@ -41,31 +41,22 @@ extern void qml_register_types_Plotara();
 
 namespace {
 
-constexpr float CameraX = 30.0f;
-constexpr float CameraY = 30.0f;
-constexpr int Size = 1000;
+using PlotaraBenchmark::frame;
+using PlotaraBenchmark::orbitMs;
 
 std::unique_ptr<QQuickView> show(const QByteArray &qml)
 {
-    auto window = std::make_unique<QQuickView>();
-    window->setResizeMode(QQuickView::SizeRootObjectToView);
-    window->resize(1280, 720);
-    QQmlComponent component(window->engine());
-    component.setData(qml, QUrl(QStringLiteral("bench.qml")));
-    QObject *root = component.create();
-    if (!root)
-        qFatal("%s", qPrintable(component.errorString()));
-    window->setContent(component.url(), &component, root);
-    PlotaraBenchmark::showExposed(*window);
-    return window;
+    return PlotaraBenchmark::showDocument(qml);
 }
 
-// One frame: polish, synchronisation, render and read-back.
-void frame(QQuickView &window)
+QPair<double, double> child(const QStringList &arguments)
 {
-    const QImage image = window.grabWindow();
-    Q_UNUSED(image);
+    return PlotaraBenchmark::childFigures(arguments, 300000);
 }
+
+constexpr float CameraX = 30.0f;
+constexpr float CameraY = 30.0f;
+constexpr int Size = 1000;
 
 float height(int row, int column, int phase)
 {
@@ -175,11 +166,6 @@ QQuick3DModel *floorModel(QQuickView &window)
     return window.rootObject()->findChild<QQuick3DModel *>(QStringLiteral("grid"));
 }
 
-void print(double ms)
-{
-    std::printf("%f %f\n", ms, PlotaraBenchmark::peakMemoryMiB());
-}
-
 // Child processes: the first frame of a fresh program.
 int firstSurfaceFrame(int size)
 {
@@ -190,7 +176,7 @@ int firstSurfaceFrame(int size)
     timer.start();
     seriesOf(*window)->dataProxy()->resetArray(data);
     frame(*window);
-    print(double(timer.nsecsElapsed()) / 1e6);
+    PlotaraBenchmark::printChildFigures(double(timer.nsecsElapsed()) / 1e6);
     return 0;
 }
 
@@ -214,7 +200,7 @@ int firstHeightMapFrame()
     while (series->dataArray().size() != image.height())
         QCoreApplication::processEvents();
     frame(*window);
-    print(double(timer.nsecsElapsed()) / 1e6);
+    PlotaraBenchmark::printChildFigures(double(timer.nsecsElapsed()) / 1e6);
     return 0;
 }
 
@@ -226,37 +212,8 @@ int firstFloorFrame()
     timer.start();
     floorModel(*window)->setGeometry(new GridMesh);
     frame(*window);
-    print(double(timer.nsecsElapsed()) / 1e6);
+    PlotaraBenchmark::printChildFigures(double(timer.nsecsElapsed()) / 1e6);
     return 0;
-}
-
-// Runs this program as a child for one first frame, three times; returns
-// the median time (ms) and the peak memory of the last run (MiB).
-QPair<double, double> child(const QStringList &arguments)
-{
-    QList<double> times;
-    double memory = 0.0;
-    for (int i = 0; i < 3; ++i) {
-        QProcess process;
-        process.start(QCoreApplication::applicationFilePath(), arguments);
-        process.waitForFinished(300000);
-        const QList<QByteArray> figures = process.readAllStandardOutput().trimmed().split(' ');
-        if (figures.size() != 2)
-            qFatal("The child run failed: %s", process.readAllStandardError().constData());
-        times.append(figures.at(0).toDouble());
-        memory = figures.at(1).toDouble();
-    }
-    std::sort(times.begin(), times.end());
-    return { times.at(1), memory };
-}
-
-double orbitMs(QQuickView &window, const std::function<void(float)> &turn)
-{
-    return PlotaraBenchmark::medianMs(60, [&, angle = 0.0f]() mutable {
-        angle += 6.0f;
-        turn(angle);
-        frame(window);
-    });
 }
 
 struct FloorFigures

@@ -22,21 +22,10 @@
 
 #include <cmath>
 
+using GraphsScene::adopt;
+using GraphsScene::appendMaterial;
+
 namespace {
-
-// Makes node part of the scene under parent and owned by it.
-template <typename Node> Node *adopt(Node *node, QQuick3DObject *parent)
-{
-    node->setParent(parent);
-    node->setParentItem(parent);
-    return node;
-}
-
-void appendMaterial(QQuick3DModel *model, QQuick3DMaterial *material)
-{
-    QQmlListProperty<QQuick3DMaterial> materials = model->materials();
-    materials.append(&materials, material);
-}
 
 void setTextureInput(QObject *material, const char *name, QQuick3DTexture *texture)
 {

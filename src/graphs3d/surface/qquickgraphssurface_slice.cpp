@@ -17,20 +17,10 @@
 using SelectionFlag = QGraphs3D::SelectionFlag;
 using SurfaceChange = QQuickGraphsSurfaceChange;
 
+using GraphsScene::adopt;
+using GraphsScene::appendMaterial;
+
 namespace {
-
-template <typename Node> Node *adopt(Node *node, QQuick3DObject *parent)
-{
-    node->setParent(parent);
-    node->setParentItem(parent);
-    return node;
-}
-
-void appendMaterial(QQuick3DModel *model, QQuick3DMaterial *material)
-{
-    QQmlListProperty<QQuick3DMaterial> materials = model->materials();
-    materials.append(&materials, material);
-}
 
 constexpr float HalfBand = 0.025f;
 
