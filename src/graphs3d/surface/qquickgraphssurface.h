@@ -97,6 +97,7 @@ protected:
     void handleThemeTypeChange() override;
     void createSliceView() override;
     void updateSliceGraph() override;
+    void updateSliceItemLabel(const QString &label, const QVector3D &position) override;
     void handleAxisXChanged(QAbstract3DAxis *axis) override;
     void handleAxisYChanged(QAbstract3DAxis *axis) override;
     void handleAxisZChanged(QAbstract3DAxis *axis) override;

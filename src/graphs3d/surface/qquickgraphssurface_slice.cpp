@@ -9,6 +9,8 @@
 
 #include <qgraphstheme.h>
 
+#include <QtGui/qfontmetrics.h>
+
 #include <QtQuick3D/private/qquick3dcustommaterial_p.h>
 #include <QtQuick3D/private/qquick3dmodel_p.h>
 #include <QtQuick3D/private/qquick3dprincipledmaterial_p.h>
@@ -191,4 +193,19 @@ void QQuickGraphsSurface::updateSliceGraph()
         model->sliceGridMaterial->setBaseColor(series->wireframeColor());
     }
     d->updateSelectedPoint();
+}
+
+// The slice view's item label: sized for its text in the theme's label font
+// and placed just above the point.
+void QQuickGraphsSurface::updateSliceItemLabel(const QString &label, const QVector3D &position)
+{
+    QQuickGraphsItem::updateSliceItemLabel(label, position);
+    QQuick3DNode *itemLabel = sliceItemLabel();
+    if (!itemLabel)
+        return;
+    const QFontMetrics metrics(theme()->labelFont());
+    itemLabel->setProperty("labelWidth", metrics.horizontalAdvance(label) + 12);
+    itemLabel->setProperty("labelHeight", metrics.height() + 12);
+    itemLabel->setPosition(QVector3D(position.x(), position.y() + 0.05f, 0.1f));
+    itemLabel->setProperty("labelText", label);
 }

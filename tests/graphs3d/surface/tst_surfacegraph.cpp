@@ -804,8 +804,13 @@ void tst_SurfaceGraph::rowSliceShowsTheProfile()
         QCOMPARE(vertices[5 + k].position, QVector3D(n.x(), n.y() + 0.025f, 0.0f));
     }
     QCOMPARE(indicesOf(record->sliceGeometry->indexData()).size(), 4 * 6);
-    // The band shows both ends of the gradient.
+    // The band shows both ends of the gradient, and the item label of the
+    // selected point stands above it.
     QTRY_VERIFY(coloured(1) > 10 && coloured(2) > 10);
+    QVERIFY(m_d->slice.itemLabel && m_d->slice.itemLabel->visible());
+    QCOMPARE(m_d->slice.itemLabel->property("labelText").toString(), m_series->itemLabel());
+    QCOMPARE(m_d->slice.itemLabel->position(),
+             QVector3D(vertices[2].position.x(), vertices[2].position.y() + 0.025f + 0.05f, 0.1f));
 }
 
 QTEST_MAIN(tst_SurfaceGraph)
