@@ -12,6 +12,7 @@
 #include "samplevolume.h"
 #include "gallerytablemodel.h"
 #include "gallerysurfacedata.h"
+#include "galleryscattercloud.h"
 
 #include <QtCore/qcommandlineparser.h>
 #include <QtCore/qdir.h>
@@ -97,6 +98,7 @@ int main(int argc, char **argv)
     qmlRegisterType<AxesBox3D>("PlotaraGallery", 1, 0, "AxesBox3D");
     qmlRegisterType<SampleVolume>("PlotaraGallery", 1, 0, "SampleVolume");
     qmlRegisterType<GallerySurfaceData>("PlotaraGallery", 1, 0, "SurfaceData");
+    qmlRegisterType<GalleryScatterCloud>("PlotaraGallery", 1, 0, "ScatterCloud");
     QGuiApplication::setApplicationName(QStringLiteral("Plotara gallery"));
     QSurfaceFormat::setDefaultFormat(QQuick3D::idealSurfaceFormat());
 
