@@ -3,7 +3,8 @@
 // - 200 x 200 instanced bars (optimizationHint Default) and 100 x 100 bars
 //   of one model each (Legacy): the array reset and the first frame, one
 //   setItem and the next frame, one selection toggle and the next frame,
-//   and 60 frames of a camera orbit;
+//   and 60 frames of a camera orbit; the instanced bars also as the floor
+//   draws its cubes, without shadows and with flat bars;
 // - the floor: its first frame and its orbit frames.
 // The first frames are measured in a process of their own each, as a
 // program starts; the other figures are medians.
@@ -12,7 +13,7 @@
 //   QSG_RHI_BACKEND=opengl QSG_RENDER_LOOP=basic LIBGL_ALWAYS_SOFTWARE=1 \
 //       xvfb-run -a -s "-screen 0 1920x1080x24" build/benchmarks/bench_bars3d
 
-#include <scene3dbench.h>
+#include <benchmarkrun.h>
 
 #include <qbar3dseries.h>
 #include <qbardataproxy.h>
@@ -34,31 +35,44 @@ extern void qml_register_types_Plotara();
 
 namespace {
 
-using PlotaraBenchmark::frame;
-using PlotaraBenchmark::orbitMs;
-
-std::unique_ptr<QQuickView> show(const QByteArray &qml)
-{
-    return PlotaraBenchmark::showDocument(qml);
-}
-
-QPair<double, double> child(const QStringList &arguments)
-{
-    return PlotaraBenchmark::childFigures(arguments);
-}
-
 constexpr float CameraX = 30.0f;
 constexpr float CameraY = 30.0f;
 
-QByteArray barsDocument(const char *hint)
+std::unique_ptr<QQuickView> show(const QByteArray &qml)
+{
+    auto window = std::make_unique<QQuickView>();
+    window->setResizeMode(QQuickView::SizeRootObjectToView);
+    window->resize(1280, 720);
+    QQmlComponent component(window->engine());
+    component.setData(qml, QUrl(QStringLiteral("bench.qml")));
+    QObject *root = component.create();
+    if (!root)
+        qFatal("%s", qPrintable(component.errorString()));
+    window->setContent(component.url(), &component, root);
+    PlotaraBenchmark::showExposed(*window);
+    return window;
+}
+
+// One frame: polish, synchronisation, render and read-back.
+void frame(QQuickView &window)
+{
+    const QImage image = window.grabWindow();
+    Q_UNUSED(image);
+}
+
+// plain: without shadows and with flat bars (the Bar mesh), as the floor
+// draws its cubes; otherwise the graph's defaults (medium shadows, bevelled
+// bars).
+QByteArray barsDocument(const char *hint, bool plain)
 {
     return QByteArray("import QtQuick\nimport Plotara\n"
                       "Bars3D {\n"
                       "    msaaSamples: 0\n"
                       "    cameraXRotation: 30; cameraYRotation: 30\n"
-                      "    theme: GraphsTheme { labelsVisible: false }\n"
-                      "    optimizationHint: Graphs3D.OptimizationHint.")
-            + hint + "\n    Bar3DSeries {}\n}\n";
+                      "    theme: GraphsTheme { labelsVisible: false }\n")
+            + (plain ? "    shadowQuality: Graphs3D.ShadowQuality.None\n" : "")
+            + "    optimizationHint: Graphs3D.OptimizationHint." + hint + "\n    Bar3DSeries {"
+            + (plain ? " mesh: Abstract3DSeries.Mesh.Bar" : "") + " }\n}\n";
 }
 
 QBarDataArray bars(int size)
@@ -118,9 +132,9 @@ const QByteArray floorDocument =
         "}\n";
 
 // Child processes: the first frame of a fresh program.
-int firstBarsFrame(const char *hint, int size)
+int firstBarsFrame(const char *hint, int size, bool plain)
 {
-    auto window = show(barsDocument(hint));
+    auto window = show(barsDocument(hint, plain));
     auto *graph = qobject_cast<QQuickGraphsBars *>(window->rootObject());
     frame(*window);
     const QBarDataArray data = bars(size);
@@ -128,7 +142,7 @@ int firstBarsFrame(const char *hint, int size)
     timer.start();
     graph->barSeriesList().constFirst()->dataProxy()->resetArray(data);
     frame(*window);
-    PlotaraBenchmark::printChildFigures(double(timer.nsecsElapsed()) / 1e6);
+    std::printf("%f %f\n", double(timer.nsecsElapsed()) / 1e6, PlotaraBenchmark::peakMemoryMiB());
     return 0;
 }
 
@@ -141,8 +155,36 @@ int firstFloorFrame()
     timer.start();
     model->setInstancing(new Cubes);
     frame(*window);
-    PlotaraBenchmark::printChildFigures(double(timer.nsecsElapsed()) / 1e6);
+    std::printf("%f %f\n", double(timer.nsecsElapsed()) / 1e6, PlotaraBenchmark::peakMemoryMiB());
     return 0;
+}
+
+// Runs this program as a child for one first frame; returns (ms, MiB).
+QPair<double, double> child(const QStringList &arguments)
+{
+    QList<double> times;
+    double memory = 0.0;
+    for (int i = 0; i < 3; ++i) {
+        QProcess process;
+        process.start(QCoreApplication::applicationFilePath(), arguments);
+        process.waitForFinished(120000);
+        const QList<QByteArray> figures = process.readAllStandardOutput().trimmed().split(' ');
+        if (figures.size() != 2)
+            qFatal("The child run failed: %s", process.readAllStandardError().constData());
+        times.append(figures.at(0).toDouble());
+        memory = figures.at(1).toDouble();
+    }
+    std::sort(times.begin(), times.end());
+    return { times.at(1), memory };
+}
+
+double orbitMs(QQuickView &window, const std::function<void(float)> &turn)
+{
+    return PlotaraBenchmark::medianMs(60, [&, angle = 0.0f]() mutable {
+        angle += 6.0f;
+        turn(angle);
+        frame(window);
+    });
 }
 
 struct BarsFigures
@@ -154,15 +196,16 @@ struct BarsFigures
     double orbit = 0.0;
 };
 
-BarsFigures measureBars(const char *hint, int size)
+BarsFigures measureBars(const char *hint, int size, bool plain)
 {
     BarsFigures figures;
     const QPair<double, double> first =
-            child({ QStringLiteral("--first"), QLatin1String(hint), QString::number(size) });
+            child({ QStringLiteral("--first"), QLatin1String(hint), QString::number(size),
+                    plain ? QStringLiteral("plain") : QStringLiteral("default") });
     figures.first = first.first;
     figures.memory = first.second;
 
-    auto window = show(barsDocument(hint));
+    auto window = show(barsDocument(hint, plain));
     auto *graph = qobject_cast<QQuickGraphsBars *>(window->rootObject());
     QBar3DSeries *series = graph->barSeriesList().constFirst();
     series->dataProxy()->resetArray(bars(size));
@@ -194,8 +237,9 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     volatile auto registration = &qml_register_types_Plotara;
     Q_UNUSED(registration);
-    if (argc == 4 && qstrcmp(argv[1], "--first") == 0)
-        return firstBarsFrame(argv[2], QByteArray(argv[3]).toInt());
+    if (argc == 5 && qstrcmp(argv[1], "--first") == 0)
+        return firstBarsFrame(argv[2], QByteArray(argv[3]).toInt(),
+                              qstrcmp(argv[4], "plain") == 0);
     if (argc == 2 && qstrcmp(argv[1], "--floor") == 0)
         return firstFloorFrame();
 
@@ -218,12 +262,13 @@ int main(int argc, char **argv)
     report("floor: orbit frame (median of 60)", floorOrbit, "ms");
     report("floor: peak memory", floorFirst.second, "MiB");
 
-    const struct { const char *hint; int size; const char *name; } runs[] = {
-        { "Default", 200, "instanced 200x200" },
-        { "Legacy", 100, "one model per bar 100x100" },
+    const struct { const char *hint; int size; bool plain; const char *name; } runs[] = {
+        { "Default", 200, false, "instanced 200x200" },
+        { "Default", 200, true, "instanced 200x200, no shadows, flat bars" },
+        { "Legacy", 100, false, "one model per bar 100x100" },
     };
     for (const auto &run : runs) {
-        const BarsFigures f = measureBars(run.hint, run.size);
+        const BarsFigures f = measureBars(run.hint, run.size, run.plain);
         const QByteArray name(run.name);
         report(name + ": reset + first frame", f.first, "ms");
         report(name + ":   / floor first frame", f.first / floorFirst.first, "x");
