@@ -11,6 +11,7 @@
 #include "axesbox3d.h"
 #include "samplevolume.h"
 #include "gallerytablemodel.h"
+#include "gallerysurfacedata.h"
 #include "galleryscattercloud.h"
 
 #include <QtCore/qcommandlineparser.h>
@@ -96,6 +97,7 @@ int main(int argc, char **argv)
     qmlRegisterType<GalleryTableModel>("PlotaraGallery", 1, 0, "GalleryTableModel");
     qmlRegisterType<AxesBox3D>("PlotaraGallery", 1, 0, "AxesBox3D");
     qmlRegisterType<SampleVolume>("PlotaraGallery", 1, 0, "SampleVolume");
+    qmlRegisterType<GallerySurfaceData>("PlotaraGallery", 1, 0, "SurfaceData");
     qmlRegisterType<GalleryScatterCloud>("PlotaraGallery", 1, 0, "ScatterCloud");
     QGuiApplication::setApplicationName(QStringLiteral("Plotara gallery"));
     QSurfaceFormat::setDefaultFormat(QQuick3D::idealSurfaceFormat());

@@ -117,6 +117,10 @@ void MAIN()
     gridColor = color;
 
     float alpha = gridFactor > 0.0 ? 1.0 : (baseVisible ? 1.0 : 0.0);
+    // A grid on top (the box's floor grid drawn on a face above) shows its
+    // lines only.
+    if (gridOnTop && floorFace && pos.y >= 0.5 && total <= 0.0)
+        alpha = 0.0;
     if (alpha < 0.8)
         discard;
 

@@ -25,6 +25,7 @@
 #include <qlogvalue3daxisformatter.h>
 #include <qquickgraphsbars.h>
 #include <qquickgraphsitem.h>
+#include <qquickgraphssurface.h>
 #include <qquickgraphsscatter.h>
 #include <qscatterdataproxy.h>
 #include <qvalue3daxis.h>
@@ -40,6 +41,8 @@ using Action3D = ActionOn<TestGraph>;
 Q_DECLARE_METATYPE(Action3D)
 using BarsAction = ActionOn<QQuickGraphsBars>;
 Q_DECLARE_METATYPE(BarsAction)
+using SurfaceAction = ActionOn<QQuickGraphsSurface>;
+Q_DECLARE_METATYPE(SurfaceAction)
 using ScatterAction = ActionOn<QQuickGraphsScatter>;
 Q_DECLARE_METATYPE(ScatterAction)
 
@@ -150,6 +153,8 @@ private slots:
     void customItems();
     void barsGraph_data();
     void barsGraph();
+    void surfaceGraph_data();
+    void surfaceGraph();
     void scatterGraph_data();
     void scatterGraph();
 
@@ -932,6 +937,169 @@ void tst_BadInput3D::barsGraph()
             "    msaaSamples: 0\n"
             "    selectionMode: Graphs3D.SelectionFlag.ItemAndRow\n"
             "    Bar3DSeries {}\n"
+            "}\n"));
+    QVERIFY(graph);
+    m_stage->run(graph, action, warnings);
+}
+
+// The surface graph, its series, proxies, selection and axes.
+void tst_BadInput3D::surfaceGraph_data()
+{
+    addColumns<SurfaceAction>();
+    const QByteArray slicing = "Must specify one of either row or column selection modein "
+                               "conjunction with slicing mode.";
+    const auto grid = [](int rows, int columns, float y) {
+        QSurfaceDataArray array;
+        for (int i = 0; i < rows; ++i) {
+            QSurfaceDataRow row;
+            for (int j = 0; j < columns; ++j)
+                row.append(QSurfaceDataItem(float(j), y + float((i + j) % 3), float(i)));
+            array.append(row);
+        }
+        return array;
+    };
+    const auto middle = [](QQuickGraphsSurface *graph) {
+        return QPointF(graph->width() / 2, graph->height() / 2);
+    };
+    QTest::newRow("surface rows of another length and values not finite") << SurfaceAction([grid](Stage &stage, QQuickGraphsSurface *graph) {
+        QSurface3DSeries *series = graph->findChild<QSurface3DSeries *>();
+        QSurfaceDataProxy *proxy = series->dataProxy();
+        proxy->resetArray(grid(4, 4, 0.0f));
+        proxy->setItem(1, 1, QSurfaceDataItem(NaN, Inf, -Inf));
+        proxy->setItem(2, 2, QSurfaceDataItem(1, NaN, 2));
+        stage.exercise(graph);
+        proxy->resetArray({ grid(1, 4, 0.0f).constFirst(), grid(1, 2, 0.0f).constFirst() });
+        proxy->addRow(grid(1, 5, 0.0f).constFirst());
+        proxy->insertRow(1, grid(1, 3, 0.0f).constFirst());
+        proxy->setRow(0, {});
+        proxy->setItem(Huge, Huge, {});
+        proxy->removeRows(Huge, 1);
+        QCOMPARE(proxy->rowCount(), 4);
+        QCOMPARE(proxy->columnCount(), 4);
+        stage.exercise(graph);
+        // Wider than the mesh draws, and then nothing at all.
+        proxy->resetArray(grid(2, 5000, 1.0f));
+        stage.exercise(graph);
+        proxy->resetArray();
+        graph->doPicking(QPointF(200, 150));
+    }) << QList<QByteArray>(4, RaggedRows);
+    QTest::newRow("surface flat, of one column and of one x") << SurfaceAction([grid, middle](Stage &stage, QQuickGraphsSurface *graph) {
+        QSurface3DSeries *series = graph->findChild<QSurface3DSeries *>();
+        QSurfaceDataProxy *proxy = series->dataProxy();
+        series->setColorStyle(QGraphsTheme::ColorStyle::ObjectGradient);
+        proxy->resetArray(QSurfaceDataArray(6, QSurfaceDataRow(6, QSurfaceDataItem(1, 2, 3))));
+        stage.exercise(graph);
+        graph->doPicking(middle(graph));
+        stage.exercise(graph);
+        proxy->resetArray(grid(6, 1, 0.0f));
+        stage.exercise(graph);
+        graph->doPicking(middle(graph));
+        stage.exercise(graph);
+        graph->doPicking(middle(graph));
+        QCOMPARE(series->selectedPoint(), QPoint(-1, -1));
+        // Every column at one x: a grid without a step across.
+        QSurfaceDataArray sameX = grid(6, 6, 0.0f);
+        for (QSurfaceDataRow &row : sameX) {
+            for (QSurfaceDataItem &item : row)
+                item.setX(2.0f);
+        }
+        proxy->resetArray(sameX);
+        stage.exercise(graph);
+        graph->doPicking(middle(graph));
+        stage.exercise(graph);
+        graph->doPicking(middle(graph));
+        QCOMPARE(series->selectedPoint(), QPoint(-1, -1));
+        series->setColorStyle(QGraphsTheme::ColorStyle::RangeGradient);
+        series->setBaseGradient(QLinearGradient());
+        stage.exercise(graph);
+    }) << QList<QByteArray>();
+    QTest::newRow("surface selection outside the data and bad modes") << SurfaceAction([grid, slicing](Stage &stage, QQuickGraphsSurface *graph) {
+        QSurface3DSeries *series = graph->findChild<QSurface3DSeries *>();
+        series->dataProxy()->resetArray(grid(3, 4, 0.0f));
+        graph->setSelectedPoint(QPoint(IntMax, -1), series, true);
+        QSurface3DSeries stranger;
+        graph->setSelectedPoint(QPoint(0, 0), &stranger, false);
+        QCOMPARE(graph->selectedSeries(), nullptr);
+        series->setSelectedPoint(QPoint(4, 2));
+        QCOMPARE(series->selectedPoint(), QPoint(-1, -1));
+        series->setSelectedPoint(QPoint(3, 2));
+        graph->setSelectionMode(QGraphs3D::SelectionFlag::Row);
+        graph->setSelectionMode(QGraphs3D::SelectionFlag::Slice);
+        graph->setSelectionMode(QGraphs3D::SelectionFlag::Slice | QGraphs3D::SelectionFlag::Row
+                                | QGraphs3D::SelectionFlag::Column);
+        stage.exercise(graph);
+        graph->doPicking(QPointF(-1e9, 1e9));
+        graph->doPicking(QPointF(qQNaN(), qInf()));
+        stage.exercise(graph);
+        series->dataProxy()->removeRows(0, 3);
+        QCOMPARE(series->selectedPoint(), QPoint(-1, -1));
+    }) << QList<QByteArray>{ "Unsupported selection mode.", slicing, slicing };
+    QTest::newRow("surface series removed, deleted and replaced") << SurfaceAction([grid, middle](Stage &stage, QQuickGraphsSurface *graph) {
+        QSurface3DSeries *first = graph->findChild<QSurface3DSeries *>();
+        first->dataProxy()->resetArray(grid(4, 4, 0.0f));
+        first->setSelectedPoint(QPoint(1, 1));
+        auto *second = new QSurface3DSeries;
+        graph->addSeries(second);
+        graph->addSeries(second);
+        graph->addSeries(nullptr);
+        second->dataProxy()->resetArray(grid(5, 5, 1.0f));
+        stage.exercise(graph);
+        // A tap, then the series goes before the tap is picked.
+        graph->doPicking(middle(graph));
+        graph->removeSeries(first);
+        QCOMPARE(graph->selectedSeries(), nullptr);
+        delete first;
+        second->setDataProxy(new QSurfaceDataProxy);
+        stage.exercise(graph);
+        delete second;
+        graph->removeSeries(nullptr);
+        stage.exercise(graph);
+    }) << QList<QByteArray>();
+    QTest::newRow("surface axes deleted and of reversed or logarithmic ranges") << SurfaceAction([grid](Stage &stage, QQuickGraphsSurface *graph) {
+        QSurface3DSeries *series = graph->findChild<QSurface3DSeries *>();
+        series->dataProxy()->resetArray(grid(4, 4, -2.0f));
+        series->setSelectedPoint(QPoint(2, 2));
+        auto *axis = new QValue3DAxis;
+        graph->setAxisX(axis);
+        axis->setRange(5, 2);
+        stage.exercise(graph);
+        graph->axisY()->setFormatter(new QLogValue3DAxisFormatter);
+        stage.exercise(graph);
+        delete axis;
+        delete graph->axisZ();
+        stage.exercise(graph);
+        series->setSelectedPoint(QPoint(1, 1));
+    }) << QList<QByteArray>{ "^Warning: Tried to set invalid range for axis.*" };
+    QTest::newRow("surface textures and height maps unreadable") << SurfaceAction([](Stage &stage, QQuickGraphsSurface *graph) {
+        QSurface3DSeries *series = graph->findChild<QSurface3DSeries *>();
+        series->setTextureFile(QStringLiteral("/nonexistent/texture.png"));
+        series->setTexture(QImage(0, 7, QImage::Format_RGB32));
+        auto *map = new QHeightMapSurfaceDataProxy;
+        series->setDataProxy(map);
+        map->setHeightMapFile(QStringLiteral("/nonexistent/map.png"));
+        settle();
+        stage.exercise(graph);
+        QCOMPARE(map->rowCount(), 0);
+        QImage tiny(1, 1, QImage::Format_Grayscale8);
+        tiny.fill(0);
+        map->setHeightMap(tiny);
+        settle();
+        stage.exercise(graph);
+    }) << QList<QByteArray>{ "Warning: Tried to set invalid image file as surface texture.",
+                             BadMapFile };
+}
+
+void tst_BadInput3D::surfaceGraph()
+{
+    QFETCH(SurfaceAction, action);
+    QFETCH(QList<QByteArray>, warnings);
+    auto *graph = qobject_cast<QQuickGraphsSurface *>(m_stage->show(
+            "import QtQuick\nimport Plotara\n"
+            "Surface3D {\n"
+            "    width: 400; height: 300\n"
+            "    msaaSamples: 0\n"
+            "    selectionMode: Graphs3D.SelectionFlag.Item\n"
+            "    Surface3DSeries {}\n"
             "}\n"));
     QVERIFY(graph);
     m_stage->run(graph, action, warnings);

@@ -68,9 +68,10 @@ qsizetype GridLayout::build(const GridFrame &frame, const std::array<GridAxisLin
 
     const QVector3D s = frame.scale;
     const QVector3D extent = s + frame.margin;
-    // The floor is the face away from the camera, lifted a little inside.
-    const float inward = (frame.cameraBelow ? -0.01f : 0.01f) * float(frame.horizontalFlipFactor);
-    const float floorY = (frame.cameraBelow ? extent.y() : -extent.y()) + inward;
+    // The floor is the face away from the camera (the opposite face with a
+    // flip factor of -1), lifted a little inside.
+    const float floorSide = (frame.cameraBelow ? 1.0f : -1.0f) * float(frame.horizontalFlipFactor);
+    const float floorY = floorSide * (extent.y() - 0.01f);
     // The back walls, and the wall lines just in front of them.
     const float xWall = frame.facingPositiveX ? extent.x() - 0.005f : -extent.x() + 0.005f;
     const float zWall = frame.facingPositiveZ ? extent.z() - 0.005f : -extent.z() + 0.005f;

@@ -37,6 +37,7 @@ struct GridFrame
     bool wallLinesForXZ = true;
     bool polar = false;
     float polarRadius = 2.0f;
+    // -1 draws the horizontal grid on the face opposite the floor.
     int horizontalFlipFactor = 1;
 };
 

@@ -51,10 +51,10 @@ QVector3D extentOf(const LabelLayout::Frame &frame)
     return frame.scale + frame.margin;
 }
 
-float floorOf(const LabelLayout::Frame &frame)
+// Which side of the box the horizontal grid is on: -1 below, 1 above.
+float floorSideOf(const LabelLayout::Frame &frame)
 {
-    const float extent = extentOf(frame).y();
-    return frame.cameraBelow ? extent : -extent;
+    return (frame.cameraBelow ? 1.0f : -1.0f) * float(frame.horizontalFlipFactor);
 }
 
 // The height of labels and titles lying on the floor. Around a polar grid
@@ -62,10 +62,11 @@ float floorOf(const LabelLayout::Frame &frame)
 // depth; they are lifted towards the inside, above the grid lines.
 float labelFloorOf(const LabelLayout::Frame &frame)
 {
-    const float floor = floorOf(frame);
+    const float side = floorSideOf(frame);
+    const float floor = side * extentOf(frame).y();
     if (!frame.polar)
         return floor;
-    return frame.cameraBelow ? floor - LabelLayout::FloorLift : floor + LabelLayout::FloorLift;
+    return floor - side * LabelLayout::FloorLift;
 }
 
 } // namespace

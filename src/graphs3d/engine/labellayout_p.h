@@ -40,6 +40,9 @@ public:
         bool polar = false;
         float polarRadius = 2.0f;
         float radialLabelOffset = 1.0f;
+        // -1 puts the X and Z labels and titles on the edges opposite the
+        // floor, beside a horizontal grid drawn there.
+        int horizontalFlipFactor = 1;
         // The rotation that faces the camera, for labels that lean towards it.
         QQuaternion cameraRotation;
     };

@@ -442,6 +442,7 @@ LabelLayout::Frame QQuickGraphsItemPrivate::labelFrame() const
     frame.polar = polar;
     frame.polarRadius = polarRadius;
     frame.radialLabelOffset = radialLabelOffset;
+    frame.horizontalFlipFactor = horizontalFlipFactor;
     frame.cameraRotation = cameraTarget ? cameraTarget->rotation() : QQuaternion();
     return frame;
 }

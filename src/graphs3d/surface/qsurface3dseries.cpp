@@ -2,7 +2,7 @@
 #include "qsurface3dseries_p.h"
 #include "qsurfacedataproxy_p.h"
 
-#include <qquickgraphsitem.h>
+#include "qquickgraphssurface.h"
 
 QSurface3DSeriesPrivate::QSurface3DSeriesPrivate()
     : QAbstract3DSeriesPrivate(QAbstract3DSeries::SeriesType::Surface)
@@ -24,8 +24,20 @@ void QSurface3DSeriesPrivate::connectGraphAndProxy(QQuickGraphsItem *newGraph)
     }
     if (!newGraph || !proxy)
         return;
-    // Every edit makes the graph take the data again; the surface graph
-    // narrows this down to what an edit touches.
+    // Each edit reaches the surface graph's handler for it; another graph
+    // takes the data again.
+    if (auto *surface = qobject_cast<QQuickGraphsSurface *>(newGraph)) {
+        using Graph = QQuickGraphsSurface;
+        QObject::connect(proxy, &QSurfaceDataProxy::arrayReset, surface, &Graph::handleArrayReset);
+        QObject::connect(proxy, &QSurfaceDataProxy::rowsAdded, surface, &Graph::handleRowsAdded);
+        QObject::connect(proxy, &QSurfaceDataProxy::rowsChanged, surface, &Graph::handleRowsChanged);
+        QObject::connect(proxy, &QSurfaceDataProxy::rowsRemoved, surface, &Graph::handleRowsRemoved);
+        QObject::connect(proxy, &QSurfaceDataProxy::rowsInserted, surface,
+                         &Graph::handleRowsInserted);
+        QObject::connect(proxy, &QSurfaceDataProxy::itemChanged, surface, &Graph::handleItemChanged);
+        QObject::connect(q, &QSurface3DSeries::dataProxyChanged, surface, &Graph::handleArrayReset);
+        return;
+    }
     const auto dirty = [newGraph] { newGraph->markDataDirty(); };
     QObject::connect(proxy, &QSurfaceDataProxy::arrayReset, newGraph, dirty);
     QObject::connect(proxy, &QSurfaceDataProxy::rowsAdded, newGraph, dirty);
@@ -93,9 +105,13 @@ QPoint QSurface3DSeries::selectedPoint() const
 
 void QSurface3DSeries::setSelectedPoint(QPoint position)
 {
-    // The surface graph decides what a series in it selects; until a series
-    // is shown, it keeps the point as given.
-    d_func()->setSelectedPoint(position);
+    // The surface graph decides what a series in it selects; a series in no
+    // surface graph keeps the point as given.
+    Q_D(QSurface3DSeries);
+    if (auto *surface = qobject_cast<QQuickGraphsSurface *>(d->graph.data()))
+        surface->setSelectedPoint(position, this, true);
+    else
+        d->setSelectedPoint(position);
 }
 
 QPoint QSurface3DSeries::invalidSelectionPosition()
@@ -120,7 +136,8 @@ void QSurface3DSeries::setFlatShadingEnabled(bool enabled)
 
 bool QSurface3DSeries::isFlatShadingSupported() const
 {
-    // Flat shading needs nothing the renderers here lack.
+    if (auto *surface = qobject_cast<QQuickGraphsSurface *>(d_func()->graph.data()))
+        return surface->isFlatShadingSupported();
     return true;
 }
 
@@ -153,7 +170,9 @@ void QSurface3DSeries::setTexture(const QImage &texture)
     Q_D(QSurface3DSeries);
     if (d->texture != texture) {
         d->texture = texture;
-        if (d->graph)
+        if (auto *surface = qobject_cast<QQuickGraphsSurface *>(d->graph.data()))
+            surface->updateSurfaceTexture(this);
+        else if (d->graph)
             d->graph->markSeriesVisualsDirty();
         emit textureChanged(texture);
     }

@@ -3,6 +3,9 @@
 
 #include <qgraphstheme.h>
 #include <qquickgraphsitem_p.h>
+#include <qquickgraphssurface.h>
+#include <qsurface3dseries.h>
+#include <qsurfacedataproxy.h>
 #include <qquickgraphsscatter.h>
 #include <qscatter3dseries.h>
 #include <qscatterdataproxy.h>
@@ -80,6 +83,7 @@ private slots:
     void initTestCase();
     void graphDrawsItsBoxAndGrid_data();
     void graphDrawsItsBoxAndGrid();
+    void surfaceMadeInCodeShowsItsColour();
 };
 
 Q_DECLARE_METATYPE(tst_GraphInCode::Maker)
@@ -162,6 +166,47 @@ void tst_GraphInCode::graphDrawsItsBoxAndGrid()
         const QColor pixel = PlotaraTest::pixelColor(window->grabWindow(), point);
         QVERIFY2(isDataColoured(pixel), PlotaraTest::colorName(pixel).constData());
     }
+    delete graph;
+}
+
+// A surface graph and its series made in C++ alone, seen from above: the
+// surface, flat across the middle of the box in one colour, fills the
+// view's centre.
+void tst_GraphInCode::surfaceMadeInCodeShowsItsColour()
+{
+    auto window = std::make_unique<QQuickWindow>();
+    window->resize(480, 400);
+    auto *graph = new QQuickGraphsSurface(window->contentItem());
+    graph->setSize(QSizeF(480, 400));
+    graph->setMsaaSamples(0);
+    graph->setCameraPosition(0.0f, 90.0f, 140.0f);
+    graph->theme()->setColorScheme(QGraphsTheme::ColorScheme::Light);
+    graph->theme()->setLabelsVisible(false);
+    graph->axisY()->setRange(-1.0f, 1.0f);
+    auto *series = new QSurface3DSeries;
+    series->setColorStyle(QGraphsTheme::ColorStyle::Uniform);
+    series->setBaseColor(QColor(0xd02020));
+    series->setDrawMode(QSurface3DSeries::DrawFlag::DrawSurface);
+    QSurfaceDataArray grid;
+    for (int row = 0; row < 4; ++row) {
+        QSurfaceDataRow items;
+        for (int column = 0; column < 4; ++column)
+            items.append(QSurfaceDataItem(float(column), 0.0f, float(row)));
+        grid.append(items);
+    }
+    series->dataProxy()->resetArray(grid);
+    graph->addSeries(series);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(PlotaraTest::hasHardwareRenderer(window.get()));
+    QVERIFY(qmlEngine(graph));
+
+    // Lit from above: brighter at the centre, red all the same.
+    const auto reddish = [](const QColor &pixel) {
+        return pixel.red() - qMax(pixel.green(), pixel.blue()) > 50;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(
+            reddish(PlotaraTest::pixelColor(window->grabWindow(), QPointF(240, 200))), 10000);
     delete graph;
 }
 

@@ -1,0 +1,31 @@
+import QtQuick
+import QtQuick3D
+
+// A surface of a 3D graph. Its mesh is the grid's topology only: the
+// positions come from the height texture, one texel per sampled item, so
+// that new values rewrite the texture and not the mesh.
+CustomMaterial {
+    property TextureInput custex: TextureInput {}
+    property TextureInput height: TextureInput {}
+    property TextureInput baseColor: TextureInput {}
+    property real xDiff: 0
+    property real yDiff: 0
+    property real graphHeight: 1
+    property vector2d uvOffset: Qt.vector2d(0, 0)
+    property vector2d size: Qt.vector2d(1, 1)
+    property vector2d vertCount: Qt.vector2d(1, 1)
+    property real gradientMin: 0
+    property real gradientHeight: 1
+    property color uniformColor: "white"
+    property bool flatShading: false
+    property int colorStyle: 0
+    property bool flipU: false
+    property bool flipV: false
+    property real specularBrightness: 0.25
+    readonly property real shininess: (1.0 - specularBrightness) * 100.0
+
+    shadingMode: CustomMaterial.Shaded
+    cullMode: Material.NoCulling
+    vertexShader: "qrc:/shaders/surfacevert"
+    fragmentShader: "qrc:/shaders/surfacefrag"
+}

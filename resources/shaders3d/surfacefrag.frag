@@ -1,0 +1,54 @@
+// Fragment stage of SurfaceMaterial: the colour by style (0 the gradient
+// over the surface's own height, 1 the gradient over the box's height, 2
+// one colour, 3 the series' texture), lit by the graph's light.
+
+VARYING vec2 sampleUv;
+VARYING vec3 modelPosition;
+
+void MAIN()
+{
+    // Parts beyond the sampled grid and above or below the box are cut off.
+    if (sampleUv.x > 1.01 || sampleUv.y > 1.01 || abs(VAR_WORLD_POSITION.y) > graphHeight)
+        discard;
+    vec4 color;
+    if (colorStyle == 0) {
+        color = texture(custex, vec2(gradientMin + modelPosition.y * gradientHeight, 0.5));
+    } else if (colorStyle == 1) {
+        color = texture(custex, vec2((VAR_WORLD_POSITION.y + 1.0) / 2.0, 0.5));
+    } else if (colorStyle == 2) {
+        color = uniformColor;
+    } else {
+        vec2 t = UV0 + uvOffset / max(vertCount - vec2(1.0), vec2(1.0));
+        if (flipU)
+            t.x = 1.0 - t.x;
+        if (flipV)
+            t.y = 1.0 - t.y;
+        color = texture(baseColor, t);
+    }
+    BASE_COLOR = color;
+    if (flatShading) {
+        // The face's own normal, towards the viewer on every backend.
+        vec3 dx = dFdx(VAR_WORLD_POSITION);
+        vec3 dy = dFdy(VAR_WORLD_POSITION);
+        NORMAL = normalize(NEAR_CLIP_VALUE < 0.0 ? cross(dx, dy) : cross(dy, dx));
+    }
+}
+
+void AMBIENT_LIGHT()
+{
+    // The ambient light comes tinted by the base colour.
+    DIFFUSE += TOTAL_AMBIENT_COLOR * 0.75;
+}
+
+void DIRECTIONAL_LIGHT()
+{
+    DIFFUSE += BASE_COLOR.rgb * 0.5 * LIGHT_COLOR * SHADOW_CONTRIB
+            * max(0.0, dot(normalize(NORMAL), TO_LIGHT_DIR));
+}
+
+void SPECULAR_LIGHT()
+{
+    vec3 halfway = normalize(normalize(VIEW_VECTOR) + TO_LIGHT_DIR);
+    SPECULAR += vec3(pow(max(0.0, dot(halfway, normalize(NORMAL))), shininess)
+                     * specularBrightness);
+}

@@ -1,0 +1,220 @@
+#include "soak.h"
+
+#include <plotaratest.h>
+
+#include <qgraphstheme.h>
+#include <qheightmapsurfacedataproxy.h>
+#include <qquickgraphssurface.h>
+#include <qsurface3dseries.h>
+#include <qsurfacedataproxy.h>
+#include <qvalue3daxis.h>
+
+#include <QtCore/qmath.h>
+#include <QtQml/qqmlcomponent.h>
+#include <QtQml/qqmlengine.h>
+#include <QtTest/qtest.h>
+
+#include <memory>
+
+namespace {
+
+constexpr int Rows = 40;
+constexpr int Columns = 40;
+
+QSurfaceDataRow waveRow(int row, int phase)
+{
+    QSurfaceDataRow items;
+    items.reserve(Columns);
+    for (int j = 0; j < Columns; ++j) {
+        items.append(QSurfaceDataItem(float(j), std::sin((j + row + phase) * 0.2f),
+                                      float(row)));
+    }
+    return items;
+}
+
+QSurfaceDataArray waves(int phase)
+{
+    QSurfaceDataArray array;
+    array.reserve(Rows);
+    for (int i = 0; i < Rows; ++i)
+        array.append(waveRow(i, phase));
+    return array;
+}
+
+const QByteArray SurfaceQml = "import QtQuick\nimport Plotara\n"
+                              "Surface3D {\n"
+                              "    width: 240; height: 180\n"
+                              "    msaaSamples: 0\n"
+                              "    shadowQuality: Graphs3D.ShadowQuality.None\n"
+                              "    theme: GraphsTheme {}\n"
+                              "    axisX: Value3DAxis {}\n"
+                              "    axisY: Value3DAxis { min: -1.5; max: 1.5 }\n"
+                              "    axisZ: Value3DAxis {}\n"
+                              "    Surface3DSeries {}\n"
+                              "}\n";
+
+QSurface3DSeries *seriesOf(QQuickGraphsSurface *graph)
+{
+    return graph->findChild<QSurface3DSeries *>();
+}
+
+// Edits of a shown surface: values, rows, selection and drawing; round
+// varies them.
+void edit(QQuickGraphsSurface *graph, int round)
+{
+    QSurface3DSeries *series = seriesOf(graph);
+    QSurfaceDataProxy *proxy = series->dataProxy();
+    proxy->setItem(round % Rows, round % Columns, QSurfaceDataItem(float(round % Columns), 1.2f,
+                                                                   float(round % Rows)));
+    proxy->setRow(3, waveRow(3, round));
+    proxy->insertRow(5, waveRow(5, round));
+    proxy->removeRows(0, 1);
+    series->setSelectedPoint(QPoint(round % Columns, round % (Rows - 1)));
+    series->setDrawMode(round % 2 ? QSurface3DSeries::DrawFlag::DrawSurface
+                                  : QSurface3DSeries::DrawFlag::DrawSurfaceAndWireframe);
+    series->setFlatShadingEnabled(round % 2);
+    series->setColorStyle(QGraphsTheme::ColorStyle(round % 3));
+    graph->setFlipHorizontalGrid(round % 2);
+    if (round % 4 == 1) {
+        QImage texture(4, 4, QImage::Format_RGB32);
+        texture.fill(QColor(round % 256, 80, 160));
+        series->setTexture(texture);
+    } else if (round % 4 == 3) {
+        series->setTexture(QImage());
+    } else if (round % 4 == 2) {
+        // A height map in place of the grid, resolved in this round.
+        auto *map = new QHeightMapSurfaceDataProxy;
+        QImage image(16, 12, QImage::Format_Grayscale8);
+        image.fill(round % 256);
+        map->setHeightMap(image);
+        series->setDataProxy(map);
+        Soak::settle();
+    }
+}
+
+// How a round lets go of its graph: all at once, the series first while
+// the graph shows it, or the axes and the theme first.
+enum class Teardown { Graph, SeriesFirst, AxesAndThemeFirst };
+
+} // namespace
+
+// Surface graphs built, shown, edited and destroyed many times, and a
+// surface fed a new row every frame: nothing crashes and the heap stays
+// where the first rounds left it (LeakSanitizer checks the sanitizer
+// build's run).
+class tst_SoakSurface : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void roundsLeaveTheHeapWhereTheFirstLeftIt();
+    void liveUpdatesLeaveTheHeapBounded();
+
+private:
+    QQuickGraphsSurface *createGraph(QQmlComponent &component);
+
+    std::unique_ptr<PlotaraTest::QmlWindow> m_window;
+};
+
+void tst_SoakSurface::initTestCase()
+{
+    m_window = std::make_unique<PlotaraTest::QmlWindow>("import QtQuick\nItem {}\n",
+                                                        QSize(64, 48));
+    QVERIFY2(m_window->rootObject(), qPrintable(m_window->errors()));
+    QVERIFY(m_window->waitForExposed());
+}
+
+QQuickGraphsSurface *tst_SoakSurface::createGraph(QQmlComponent &component)
+{
+    QObject *object = component.create();
+    auto *graph = qobject_cast<QQuickGraphsSurface *>(object);
+    if (!graph) {
+        qWarning() << component.errorString();
+        delete object;
+        return nullptr;
+    }
+    graph->setParentItem(m_window->rootObject());
+    return graph;
+}
+
+void tst_SoakSurface::roundsLeaveTheHeapWhereTheFirstLeftIt()
+{
+    QQuickWindow *window = m_window->view();
+    QQmlComponent component(m_window->view()->engine());
+    component.setData(SurfaceQml, QUrl());
+    QVERIFY2(component.isReady(), qPrintable(component.errorString()));
+
+    const int rounds = Soak::rounds();
+    // Twelve rounds meet every pairing of the teardowns with the edits' odd
+    // and even rounds and their four texture and height-map steps.
+    Soak::Run run("surface rounds", "rounds", 12, m_window->view());
+    for (int round = 0; round < rounds; ++round) {
+        QPointer<QQuickGraphsSurface> graph = createGraph(component);
+        QVERIFY(graph);
+        seriesOf(graph)->dataProxy()->resetArray(waves(round));
+        Soak::renderFrame(window);
+        edit(graph, round);
+        // A tap on the surface's middle, picked with the edited data.
+        graph->doPicking(QPointF(graph->width() / 2, graph->height() / 2));
+        Soak::renderFrame(window);
+        switch (Teardown(round % 3)) {
+        case Teardown::Graph:
+            break;
+        case Teardown::SeriesFirst:
+            delete seriesOf(graph);
+            Soak::renderFrame(window);
+            break;
+        case Teardown::AxesAndThemeFirst:
+            delete graph->axisX();
+            delete graph->axisY();
+            delete graph->theme();
+            Soak::renderFrame(window);
+            break;
+        }
+        delete graph;
+        Soak::settle();
+        run.passed(round, rounds);
+    }
+    QString failure;
+    QVERIFY2(run.finish(rounds, &failure), qPrintable(failure));
+}
+
+void tst_SoakSurface::liveUpdatesLeaveTheHeapBounded()
+{
+    QQuickWindow *window = m_window->view();
+    QQmlComponent component(m_window->view()->engine());
+    component.setData(SurfaceQml, QUrl());
+    QVERIFY2(component.isReady(), qPrintable(component.errorString()));
+    std::unique_ptr<QQuickGraphsSurface> graph(createGraph(component));
+    QVERIFY(graph);
+    QSurface3DSeries *series = seriesOf(graph.get());
+    series->dataProxy()->resetArray(waves(0));
+
+    const int frames = Soak::frames();
+    // Every row is replaced in turn with one of ten phases of the wave, and
+    // every tenth frame selects a point of another row and column: after
+    // 400 frames every state (heights, selected point, item label text) has
+    // been drawn once, and what the frames allocate from then on is what
+    // they hold.
+    constexpr int SelectionEvery = 10;
+    constexpr int Cycle = SelectionEvery * Rows;
+    Soak::Run run("surface live", "frames", Cycle, m_window->view());
+    for (int frame = 0; frame < frames; ++frame) {
+        const int row = frame % Rows;
+        series->dataProxy()->setRow(row, waveRow(row, frame / Rows % SelectionEvery));
+        if (frame % SelectionEvery == 0) {
+            const int step = frame / SelectionEvery % Rows;
+            series->setSelectedPoint(QPoint(step % Columns, step * 7 % Rows));
+        }
+        Soak::renderFrame(window);
+        if (frame % 100 == 0)
+            Soak::settle();
+        run.passed(frame, frames);
+    }
+    QString failure;
+    QVERIFY2(run.finish(frames, &failure), qPrintable(failure));
+}
+
+QTEST_MAIN(tst_SoakSurface)
+#include "tst_soaksurface.moc"
