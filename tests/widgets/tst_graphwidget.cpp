@@ -223,7 +223,7 @@ void tst_GraphWidget::settersTellThePassedValueEveryTime()
     QSignalSpy themes(&widget, &QAbstract3DGraphWidget::activeThemeChanged);
     QSignalSpy modes(&widget, &QAbstract3DGraphWidget::selectionModeChanged);
     QSignalSpy shadows(&widget, &QAbstract3DGraphWidget::shadowQualityChanged);
-    auto *theme = new QGraphsTheme;
+    auto *theme = new QGraphsTheme(&widget);
     widget.addTheme(theme);
     const auto mode = QGraphs3D::SelectionFlags(QGraphs3D::SelectionFlag::ItemAndRow);
     for (int i = 0; i < 2; ++i) {

@@ -67,7 +67,8 @@ inline QImage grab(QQuickWidget &widget)
 
 // A bars widget with one red bar of one row and one column, seen from the
 // front and a little above, so that the bar covers the widget's middle;
-// labels hidden, no multisampling.
+// labels hidden, no multisampling. The widget owns its theme (a graph
+// never takes over a theme it is given).
 struct BarsWidget
 {
     std::unique_ptr<Q3DBarsWidget> widget = std::make_unique<Q3DBarsWidget>();
@@ -75,7 +76,7 @@ struct BarsWidget
 
     BarsWidget()
     {
-        auto *theme = new QGraphsTheme;
+        auto *theme = new QGraphsTheme(widget.get());
         theme->setColorScheme(QGraphsTheme::ColorScheme::Light);
         theme->setLabelsVisible(false);
         widget->addTheme(theme);
