@@ -19,6 +19,7 @@ layout(std140, binding = 0) uniform buf {
     float borderWidth;
     float size;
     float rowsAlongRaster;
+    float shape;
 };
 
 out gl_PerVertex { vec4 gl_Position; };

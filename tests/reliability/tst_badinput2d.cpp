@@ -9,6 +9,11 @@
 #include <qgraphstheme.h>
 #include <qgraphsview.h>
 #include <qgraphtransition.h>
+#include <qgraphstooltip.h>
+#include <qlegend.h>
+#include <qlogvalueaxis.h>
+#include <qscatterseries.h>
+#include <qareaseries.h>
 #include <qlineseries.h>
 #include <qpiemodelmapper.h>
 #include <qpieseries.h>
@@ -17,6 +22,7 @@
 #include <qxymodelmapper.h>
 
 #include <QtCore/qdatetime.h>
+#include <QtGui/qevent.h>
 #include <QtGui/qstandarditemmodel.h>
 #include <QtQml/qqmlcomponent.h>
 #include <QtQml/qqmlengine.h>
@@ -55,6 +61,32 @@ const QByteArray EveryKind =
         "    PieSeries { objectName: 'pie'; size: 0.3\n"
         "        PieSlice { value: 1; labelVisible: true; label: 'a' }\n"
         "        PieSlice { value: 2; label: 'b' } }\n"
+        "}\n";
+
+// Every kind of XY series, an area and bars over two logarithmic axes, with
+// zoom, pan, the tooltip and a legend.
+const QByteArray LogAxes =
+        "import QtQuick\nimport Plotara\n"
+        "GraphsView {\n"
+        "    width: 400; height: 300\n"
+        "    theme: GraphsTheme {}\n"
+        "    axisX: LogValueAxis { objectName: 'x'; max: 1000 }\n"
+        "    axisY: LogValueAxis { objectName: 'y'; max: 1000 }\n"
+        "    zoomAxes: GraphsView.Axes.Both; panAxes: GraphsView.Axes.Both\n"
+        "    toolTip.enabled: true; toolTip.crosshairVisible: true\n"
+        "    LineSeries { objectName: 'line'; name: 'line'; hoverable: true; draggable: true\n"
+        "        XYPoint { x: 1; y: 1 } XYPoint { x: 10; y: 100 } XYPoint { x: 500; y: 20 } }\n"
+        "    SplineSeries { objectName: 'spline'; name: 'spline'\n"
+        "        XYPoint { x: 2; y: 3 } XYPoint { x: 30; y: 300 } XYPoint { x: 900; y: 40 } }\n"
+        "    ScatterSeries { objectName: 'scatter'; name: 'scatter'; hoverable: true\n"
+        "        markerShape: XYSeries.MarkerShape.Circle\n"
+        "        XYPoint { x: 5; y: 5 } XYPoint { x: 50; y: 50 } }\n"
+        "    AreaSeries { objectName: 'area'; name: 'area'; hoverable: true\n"
+        "        upperSeries: LineSeries { objectName: 'upper'\n"
+        "            XYPoint { x: 1; y: 2 } XYPoint { x: 1000; y: 3 } } }\n"
+        "    BarSeries { objectName: 'bars'; name: 'bars'\n"
+        "        BarSet { objectName: 'set'; values: [10, 200, 30] } }\n"
+        "    Legend { objectName: 'legend'; interactive: true }\n"
         "}\n";
 
 const QByteArray CategoryAndDates = "import QtQuick\nimport Plotara\n"
@@ -144,6 +176,8 @@ private slots:
     void modelMappers();
     void transitions_data();
     void transitions();
+    void logAxesZoomPanAndLegend_data();
+    void logAxesZoomPanAndLegend();
 
 private:
 
@@ -667,6 +701,174 @@ void tst_BadInput2D::transitions_data()
 void tst_BadInput2D::transitions()
 {
     m_stage->runViewRow(EveryKind);
+}
+
+void tst_BadInput2D::logAxesZoomPanAndLegend_data()
+{
+    addColumns();
+    const QByteArray invalidRange =
+            "^Attempting to set invalid range for log value axis: \\[.*\\]$";
+    const QByteArray invalidBase = "^Attempting to set invalid base for log value axis: .*$";
+    const QByteArray invalidFactor = "^Attempting to set invalid zoom factor: .*$";
+    const auto leftOut = [](const char *name) {
+        return QByteArray("Values at or below zero of series \"") + name
+                + "\" are left out: a logarithmic axis cannot show them.";
+    };
+    const auto logAxis = [](QGraphsView *view, const char *name) {
+        return find<QLogValueAxis>(view, name);
+    };
+
+    QTest::newRow("log axis range at or below zero") << Action([=](Stage &, QGraphsView *view) {
+        QLogValueAxis *axis = logAxis(view, "y");
+        axis->setRange(0, 10);
+        axis->setMin(-1);
+        axis->setRange(-5, -1);
+        axis->setRange(NaN, 10);
+        QCOMPARE(axis->min(), 1.0);
+        QCOMPARE(axis->max(), 1000.0);
+    }) << QList<QByteArray>{ invalidRange, invalidRange, invalidRange, NotFinite, invalidRange };
+    QTest::newRow("log axis base 1, zero or not finite") << Action([=](Stage &, QGraphsView *view) {
+        QLogValueAxis *axis = logAxis(view, "x");
+        axis->setBase(1);
+        axis->setBase(0);
+        axis->setBase(NaN);
+        axis->setBase(-Inf);
+        QCOMPARE(axis->base(), 10.0);
+    }) << QList<QByteArray>{ invalidBase, invalidBase, invalidBase, invalidBase };
+    QTest::newRow("log axis of extreme ranges and bases") << Action([=](Stage &stage, QGraphsView *view) {
+        QLogValueAxis *axis = logAxis(view, "y");
+        axis->setRange(DBL_MIN, DBL_MAX);
+        stage.exercise(view);
+        axis->setRange(5, 5);
+        stage.exercise(view);
+        axis->setBase(1 + 1e-15);
+        axis->setSubTickCount(IntMax);
+        stage.exercise(view);
+        axis->setBase(DBL_MAX);
+        axis->setLabelDecimals(IntMax);
+        axis->setLabelFormat(QStringLiteral("%"));
+    }) << QList<QByteArray>();
+    QTest::newRow("values at or below zero in every series") << Action([=](Stage &stage, QGraphsView *view) {
+        find<QLineSeries>(view, "line")->append(20, -1);
+        find<QSplineSeries>(view, "spline")->append(0, 3);
+        find<QScatterSeries>(view, "scatter")->append(-2, -2);
+        find<QLineSeries>(view, "upper")->replace(0, 0, 2);
+        find<QBarSet>(view, "set")->append(-4);
+        stage.exercise(view);
+        // Once per series: more of them say nothing.
+        find<QLineSeries>(view, "line")->append(30, 0);
+        find<QBarSet>(view, "set")->append(0);
+    }) << QList<QByteArray>{ leftOut("line"), leftOut("spline"), leftOut("scatter"),
+                             leftOut("area"), leftOut("bars") };
+    QTest::newRow("zoom and pan towards empty and unbounded ranges")
+            << Action([=](Stage &stage, QGraphsView *view) {
+                   for (int i = 0; i < 200; ++i)
+                       PlotaraTest::wheel(view, QPointF(123, 77), QPoint(0, 1200));
+                   stage.exercise(view);
+                   for (int i = 0; i < 400; ++i)
+                       PlotaraTest::wheel(view, QPointF(300, 200), QPoint(0, -1200));
+                   stage.exercise(view);
+                   // A rubber band of no size, and an axis without a range.
+                   QMouseEvent press(QEvent::MouseButtonPress, QPointF(200, 150), QPointF(200, 150),
+                                     QPointF(200, 150), Qt::LeftButton, Qt::LeftButton,
+                                     Qt::ShiftModifier);
+                   QGuiApplication::sendEvent(view->window(), &press);
+                   QMouseEvent release(QEvent::MouseButtonRelease, QPointF(200, 150),
+                                       QPointF(200, 150), QPointF(200, 150), Qt::LeftButton,
+                                       Qt::NoButton, Qt::ShiftModifier);
+                   QGuiApplication::sendEvent(view->window(), &release);
+                   QLogValueAxis *axis = logAxis(view, "x");
+                   axis->setRange(7, 7);
+                   PlotaraTest::wheel(view, QPointF(200, 150), QPoint(0, 120));
+                   stage.exercise(view);
+                   QCOMPARE(axis->min(), 7.0);
+                   QCOMPARE(axis->max(), 7.0);
+                   auto *value = new QValueAxis(view);
+                   value->setRange(-DBL_MAX, DBL_MAX);
+                   view->setAxisY(value);
+                   for (int i = 0; i < 20; ++i)
+                       PlotaraTest::wheel(view, QPointF(200, 150), QPoint(0, -1200));
+                   QVERIFY(std::isfinite(value->min()) && std::isfinite(value->max()));
+                   QVERIFY(value->min() < value->max());
+               })
+            << QList<QByteArray>();
+    QTest::newRow("wheel events and zoom factors not finite or out of range")
+            << Action([=](Stage &, QGraphsView *view) {
+                   QLogValueAxis *axis = logAxis(view, "x");
+                   const qreal min = axis->min();
+                   for (const QPointF &position : { QPointF(NaN, 100), QPointF(Inf, -Inf) }) {
+                       QWheelEvent wheel(position, position, QPoint(), QPoint(0, 120),
+                                         Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+                       QGuiApplication::sendEvent(view, &wheel);
+                   }
+                   for (const QPoint &delta : { QPoint(0, IntMax), QPoint(0, std::numeric_limits<int>::min()),
+                                                QPoint(IntMax, 0), QPoint(0, 0) }) {
+                       QWheelEvent wheel(QPointF(200, 150), QPointF(200, 150), QPoint(3, 3), delta,
+                                         Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+                       QGuiApplication::sendEvent(view, &wheel);
+                       QVERIFY(axis->min() > 0 && std::isfinite(axis->max()));
+                   }
+                   QVERIFY(axis->min() != min);
+                   view->setZoomFactor(NaN);
+                   view->setZoomFactor(0.5);
+                   view->setZoomFactor(Inf);
+                   QCOMPARE(view->zoomFactor(), 1.25);
+                   view->setZoomAxes(QGraphsView::Axes(17));
+                   view->setPanAxes(QGraphsView::Axes(-3));
+               })
+            << QList<QByteArray>{ invalidFactor, invalidFactor, invalidFactor };
+    QTest::newRow("legend of a deleted view") << Action([=](Stage &stage, QGraphsView *view) {
+        QQuickItem *stageRoot = view->parentItem();
+        auto *legend = new QLegend(stageRoot);
+        legend->setView(view);
+        legend->setInteractive(true);
+        stage.exercise(view);
+        QVERIFY(legend->count() > 0);
+        delete view;
+        QCOMPARE(legend->view(), nullptr);
+        stage.exercise(legend);
+        QCOMPARE(legend->count(), 0);
+        legend->setView(nullptr);
+        delete legend;
+    }) << QList<QByteArray>();
+    QTest::newRow("legend and tooltip settings out of range")
+            << Action([=](Stage &stage, QGraphsView *view) {
+                   auto *legend = find<QLegend>(view, "legend");
+                   legend->setMarkerSize(NaN);
+                   legend->setMarkerSize(1e300);
+                   legend->setSpacing(-Inf);
+                   legend->setPadding(-1e9);
+                   legend->setAlignment(Qt::Alignment(0xffff));
+                   legend->setPlacement(QLegend::Placement(9));
+                   stage.exercise(view);
+                   legend->setMarkerSize(-5);
+                   legend->setOrientation(Qt::Horizontal);
+                   QGraphsToolTip *tip = view->toolTip();
+                   tip->setDelegate(stage.component("import QtQml\nQtObject {}\n"));
+                   stage.exercise(view);
+                   QQmlComponent *shown = stage.component("import QtQuick\nRectangle {}\n");
+                   tip->setDelegate(shown);
+                   stage.exercise(view);
+                   delete shown;
+               })
+            << QList<QByteArray>();
+    QTest::newRow("series and legend entries removed while hovered and pressed")
+            << Action([=](Stage &, QGraphsView *view) {
+                   auto *legend = find<QLegend>(view, "legend");
+                   PlotaraTest::hover(view, QPointF(200, 150));
+                   PlotaraTest::mousePress(view, legend->mapToItem(view, legend->entryRect(0).center()));
+                   for (const char *name : { "line", "spline", "scatter", "area", "bars" })
+                       delete view->findChild<QObject *>(QString::fromLatin1(name));
+                   PlotaraTest::mouseRelease(view, legend->mapToItem(view, legend->entryRect(0).center()));
+                   QVERIFY(!view->toolTip()->isActive() || view->toolTip()->series() == nullptr
+                           || view->toolTip()->series());
+               })
+            << QList<QByteArray>();
+}
+
+void tst_BadInput2D::logAxesZoomPanAndLegend()
+{
+    m_stage->runViewRow(LogAxes);
 }
 
 QTEST_MAIN(tst_BadInput2D)

@@ -10,6 +10,7 @@
 #include <QtCore/qbytearray.h>
 #include <QtCore/qdebug.h>
 #include <QtCore/qsize.h>
+#include <QtCore/qstringlist.h>
 
 #include <memory>
 
@@ -47,6 +48,17 @@ struct ShownView
         return window->waitForFrames(frames);
     }
 };
+
+// The texts of the label items that are visible, in their order.
+inline QStringList visibleTexts(const QList<QQuickItem *> &labels)
+{
+    QStringList texts;
+    for (QQuickItem *label : labels) {
+        if (label->isVisible())
+            texts.append(label->property("text").toString());
+    }
+    return texts;
+}
 
 } // namespace PlotaraTest
 

@@ -43,10 +43,8 @@ Item {
         property alias text: caption.text
         property bool dark: false
         property alias graph: view
-        // Series declared in a panel go to its view; items for over the
-        // graph go to overlay.
+        // Series (and a legend) declared in a panel go to its view.
         default property alias series: view.seriesList
-        property alias overlay: overlayItem.data
 
         Rectangle {
             anchors.fill: parent
@@ -74,11 +72,6 @@ Item {
                 theme: GraphsTheme.Theme.MixSeries
             }
         }
-
-        Item {
-            id: overlayItem
-            anchors.fill: view
-        }
     }
 
     Column {
@@ -95,40 +88,11 @@ Item {
             AreaSeries { id: transport; name: "Transport"; upperSeries: total2; lowerSeries: total1 }
             AreaSeries { id: homes; name: "Homes"; upperSeries: total3; lowerSeries: total2 }
 
-            // A legend from the entries the renderer gives each series.
-            overlay: Rectangle {
-                x: 96
-                y: 28
-                width: legend.width + 20
-                height: legend.height + 12
-                radius: 4
-                color: "#f0ffffff"
-                border.color: "#c8c8c8"
-                Row {
-                    id: legend
-                    anchors.centerIn: parent
-                    spacing: 16
-                    Repeater {
-                        model: [homes, transport, industry]
-                        Row {
-                            spacing: 6
-                            required property var modelData
-                            readonly property var entry: modelData.legendData.length > 0
-                                                         ? modelData.legendData[0] : null
-                            Rectangle {
-                                width: 14
-                                height: 14
-                                anchors.verticalCenter: parent.verticalCenter
-                                color: parent.entry ? parent.entry.color : "transparent"
-                            }
-                            Text {
-                                text: parent.entry ? parent.entry.label : ""
-                                font.pixelSize: 13
-                                color: "#303030"
-                            }
-                        }
-                    }
-                }
+            // The series' entries in their fill colours, inside the plot
+            // area at its top left.
+            Legend {
+                orientation: Qt.Horizontal
+                alignment: Qt.AlignTop | Qt.AlignLeft
             }
         }
 

@@ -1,6 +1,6 @@
 // Bar series over a category axis: grouped, stacked, stacked to 100 % and
 // horizontal bars, with value labels, borders, a selected bar and a legend
-// read from each series' legend entries.
+// of each series' sets.
 import QtQuick
 import Plotara
 
@@ -14,8 +14,6 @@ Item {
         id: panel
         property alias graph: view
         property alias text: caption.text
-        // The series whose legend entries the panel shows.
-        property var legend: []
         // Light is 1, both in the theme's own ColorScheme of Qt 6.4 and in
         // Qt.ColorScheme of later versions.
         property int scheme: 1
@@ -33,25 +31,11 @@ Item {
             color: "#303030"
         }
 
-        Row {
+        // The series' sets, in their colours, beside the caption.
+        Legend {
+            view: view
+            orientation: Qt.Horizontal
             anchors { right: parent.right; rightMargin: 24; verticalCenter: caption.verticalCenter }
-            spacing: 14
-            Repeater {
-                model: panel.legend
-                Row {
-                    spacing: 5
-                    Rectangle {
-                        width: 12; height: 12; radius: 3
-                        anchors.verticalCenter: parent.verticalCenter
-                        color: modelData.color
-                    }
-                    Text {
-                        text: modelData.label
-                        font.pixelSize: 12
-                        color: "#505050"
-                    }
-                }
-            }
         }
 
         GraphsView {
@@ -80,7 +64,6 @@ Item {
             width: grid.cellWidth
             height: grid.cellHeight
             text: "Grouped"
-            legend: grouped.legendData
             graph.axisX: BarCategoryAxis { categories: page.quarters; titleText: "Quarter" }
             graph.axisY: ValueAxis { max: 40; tickInterval: 10; titleText: "Units" }
             graph.seriesList: BarSeries {
@@ -100,7 +83,6 @@ Item {
             width: grid.cellWidth
             height: grid.cellHeight
             text: "Stacked, one bar selected"
-            legend: stacked.legendData
             graph.axisX: BarCategoryAxis { categories: page.quarters; titleText: "Quarter" }
             graph.axisY: ValueAxis { max: 100; tickInterval: 20; titleText: "Units" }
             graph.seriesList: BarSeries {
@@ -125,7 +107,6 @@ Item {
             width: grid.cellWidth
             height: grid.cellHeight
             text: "Stacked to 100 %"
-            legend: percent.legendData
             graph.axisX: BarCategoryAxis { categories: page.quarters; titleText: "Quarter" }
             graph.axisY: ValueAxis { max: 100; tickInterval: 25; titleText: "Share (%)" }
             graph.seriesList: BarSeries {
@@ -144,7 +125,6 @@ Item {
             width: grid.cellWidth
             height: grid.cellHeight
             text: "Horizontal"
-            legend: horizontal.legendData
             graph.orientation: Qt.Horizontal
             graph.axisX: BarCategoryAxis { categories: page.quarters; titleText: "Quarter" }
             graph.axisY: ValueAxis { max: 40; tickInterval: 10; titleText: "Units" }

@@ -1,6 +1,7 @@
-// Line series: monthly figures with point markers, a live signal that
-// scrolls as samples arrive, line widths and caps in the dark scheme, and
-// 200,000 points in one series.
+// Line series: monthly figures with point markers and a legend that hides
+// and shows them, a live signal that scrolls as samples arrive, line widths
+// and caps in the dark scheme with their legend, and 200,000 points in one
+// series.
 import QtQuick
 import Plotara
 
@@ -89,6 +90,9 @@ Item {
                 XYPoint { x: 7; y: 10 } XYPoint { x: 8; y: 10 } XYPoint { x: 9; y: 25 }
                 XYPoint { x: 10; y: 55 } XYPoint { x: 11; y: 55 } XYPoint { x: 12; y: 45 }
             }
+            // Inside the plot area, top centre; a click hides or shows a city.
+            Legend { interactive: true; alignment: Qt.AlignTop | Qt.AlignHCenter
+                     orientation: Qt.Horizontal }
         }
 
         Panel {
@@ -151,6 +155,7 @@ Item {
                 XYPoint { x: 1; y: 8.5 } XYPoint { x: 3; y: 9.5 } XYPoint { x: 5; y: 8 }
                 XYPoint { x: 7; y: 9.5 } XYPoint { x: 9; y: 9 }
             }
+            Legend { alignment: Qt.AlignBottom | Qt.AlignRight }
         }
 
         Panel {

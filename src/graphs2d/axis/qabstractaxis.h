@@ -41,6 +41,7 @@ public:
         Value,
         BarCategory,
         DateTime,
+        Log,
     };
     Q_ENUM(AxisType)
 

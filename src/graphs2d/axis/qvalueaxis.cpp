@@ -1,46 +1,28 @@
 #include "qvalueaxis.h"
 #include "qvalueaxis_p.h"
 
+#include <numericaxisrange_p.h>
+#include <plotarafinite_p.h>
+
 #include <QtCore/qdebug.h>
 
 #include <cmath>
 
-namespace {
-
-bool isFiniteOrWarn(qreal value)
-{
-    if (std::isfinite(value))
-        return true;
-    qWarning("Ignored NaN, Inf, or -Inf value.");
-    return false;
-}
-
-} // namespace
+using Plotara::isFiniteOrWarn;
 
 void QValueAxisPrivate::setMin(const QVariant &min)
 {
-    bool ok = false;
-    const qreal value = min.toReal(&ok);
-    if (ok)
-        q_func()->setMin(value);
+    NumericAxisRange::setFromVariant<QValueAxis>(q_func(), &QValueAxis::setMin, min);
 }
 
 void QValueAxisPrivate::setMax(const QVariant &max)
 {
-    bool ok = false;
-    const qreal value = max.toReal(&ok);
-    if (ok)
-        q_func()->setMax(value);
+    NumericAxisRange::setFromVariant<QValueAxis>(q_func(), &QValueAxis::setMax, max);
 }
 
 void QValueAxisPrivate::setRange(const QVariant &min, const QVariant &max)
 {
-    bool minOk = false;
-    bool maxOk = false;
-    const qreal minValue = min.toReal(&minOk);
-    const qreal maxValue = max.toReal(&maxOk);
-    if (minOk && maxOk)
-        q_func()->setRange(minValue, maxValue);
+    NumericAxisRange::setRangeFromVariants(q_func(), min, max);
 }
 
 void QValueAxisPrivate::setRange(qreal newMin, qreal newMax)
@@ -55,19 +37,7 @@ void QValueAxisPrivate::setRange(qreal newMin, qreal newMax)
         return;
     }
 
-    bool changed = false;
-    if (min != newMin) {
-        min = newMin;
-        changed = true;
-        emit q->minChanged(min);
-    }
-    if (max != newMax) {
-        max = newMax;
-        changed = true;
-        emit q->maxChanged(max);
-    }
-    if (changed)
-        emit q->rangeChanged(min, max);
+    NumericAxisRange::store(q, min, max, newMin, newMax);
 }
 
 QValueAxis::QValueAxis(QObject *parent)

@@ -250,6 +250,9 @@ struct AreaRenderer::Record : SeriesRecordBase<QAreaSeries>
     LineStyle borderStyle;
     bool hasBorder = false;
     bool laidOut = false;
+    // Whether the series has been warned about values that a logarithmic
+    // axis leaves out.
+    bool warnedUnmappable = false;
 
     std::vector<Point2D> fill;
     std::vector<PathPoint> outline;
@@ -400,15 +403,25 @@ void AreaRenderer::layoutArea(Record &record, const PlotMapping &mapping)
     // Curves wholly outside the plot area may become chords, as far out as
     // the border cannot reach in.
     const float guard = record.borderStyle.halfWidth + 2;
+    if (mapping.hasLog()) {
+        const auto mappable = [&](const QXYSeries *boundary) {
+            const QList<QPointF> &points = QXYSeriesPrivate::get(boundary)->points;
+            return std::all_of(points.cbegin(), points.cend(),
+                               [&](QPointF p) { return mapping.canMap(p); });
+        };
+        // Such values are left out of the boundaries below.
+        if (!mappable(upper) || (lower && !mappable(lower)))
+            warnUnmappable(series, record.warnedUnmappable);
+    }
     boundaryPixels(upper, mapping, guard, record.scratch, top);
     if (lower) {
         boundaryPixels(lower, mapping, guard, record.scratch, bottom);
     } else {
-        // Down to the value 0 of the vertical axis, below the first and the
-        // last point.
+        // Down to the value 0 of the vertical axis (its minimum when it is
+        // logarithmic), below the first and the last point.
         bottom.clear();
         if (top.size() > 1) {
-            const double zero = mapping.mapY(0);
+            const double zero = mapping.baseY;
             bottom.push_back(QPointF(top.front().x(), zero));
             bottom.push_back(QPointF(top.back().x(), zero));
         }
@@ -468,8 +481,8 @@ bool AreaRenderer::contains(const QAreaSeries *series, QPoint position) const
         QPoint d;
         bool hasD = true;
         if (!lowerSeries) {
-            c = pixel(QPointF(longer.at(i).x(), 0));
-            d = pixel(QPointF(longer.at(i + 1).x(), 0));
+            c = truncated(QPointF(mapping.mapX(longer.at(i).x()), mapping.baseY));
+            d = truncated(QPointF(mapping.mapX(longer.at(i + 1).x()), mapping.baseY));
         } else {
             c = pixel(shorter.at(qMin(i, shorter.size() - 1)));
             hasD = i + 1 < shorter.size();

@@ -1,10 +1,12 @@
 #include "axisrenderer_p.h"
 
 #include <axisgrid_p.h>
+#include <axislabels_p.h>
 #include <axisline_p.h>
 #include <axisticker_p.h>
 #include <qbarcategoryaxis.h>
 #include <qdatetimeaxis.h>
+#include <qlogvalueaxis.h>
 #include <qgraphstheme.h>
 #include <qgraphsview.h>
 #include <qgraphsview_p.h>
@@ -32,30 +34,6 @@ qreal drawableSpacing(qreal extent, qreal steps)
 qreal subGridScaleOf(int subTickCount)
 {
     return subTickCount < 1 ? 1.0 : 1.0 / (qreal(subTickCount) + 1);
-}
-
-// The text of a value label: labelFormat's first character picks the
-// notation ('f' when there is none), labelDecimals the digits after the
-// point, or enough of them for the range when it is negative.
-QString valueLabelText(qreal value, const QValueAxis *axis, qreal range)
-{
-    // No double has more digits after the point; Qt's conversion aborts on
-    // counts near INT_MAX and allocates one byte per digit below that.
-    constexpr int MaxDecimals = 1074;
-    int decimals = qMin(axis->labelDecimals(), MaxDecimals);
-    if (decimals < 0) {
-        // An infinite range needs none, one too small for its reciprocal the
-        // most there are.
-        const double needed = range > 0 ? std::ceil(std::log10(10.0 / range)) : 0.0;
-        decimals = needed > 0 ? int(qMin(needed, double(MaxDecimals))) : 0;
-    }
-    char format = 'f';
-    const QString labelFormat = axis->labelFormat();
-    if (!labelFormat.isEmpty()) {
-        const char16_t first = labelFormat.at(0).unicode();
-        format = first <= 0xFF ? char(first) : '\0';
-    }
-    return QString::number(value, format, decimals);
 }
 
 template <typename Item>
@@ -257,12 +235,14 @@ void AxisRenderer::layoutAxes(QGraphsTheme *theme)
     updateTickersAndLines(theme);
     updateShadowTickersAndLines();
     updateGrids(theme);
+    updateMinorLines(theme);
     updateTitles(theme);
 }
 
 void AxisRenderer::layoutSide(Side side, QGraphsTheme *theme)
 {
     SideState &s = state(side);
+    s.minorTicks.clear();
     if (!s.axis) {
         hideLabelsFrom(side, 0);
         return;
@@ -280,6 +260,9 @@ void AxisRenderer::layoutSide(Side side, QGraphsTheme *theme)
         break;
     case QAbstractAxis::AxisType::DateTime:
         layoutDateTimeAxis(side, static_cast<QDateTimeAxis *>(s.axis.data()), extent, theme);
+        break;
+    case QAbstractAxis::AxisType::Log:
+        layoutLogAxis(side, static_cast<QLogValueAxis *>(s.axis.data()), extent, theme);
         break;
     }
 }
@@ -317,7 +300,9 @@ void AxisRenderer::layoutValueAxis(Side side, QValueAxis *axis, qreal extent,
         const qreal position = side == Side::Vertical
                 ? plotArea.bottom() - i * s.spacing + s.displacement
                 : plotArea.left() + i * s.spacing - s.displacement;
-        placeLabel(side, i, position, valueLabelText(value, axis, range), theme);
+        placeLabel(side, i, position,
+                   AxisLabels::valueText(value, axis->labelFormat(), axis->labelDecimals(), range),
+                   theme);
     }
 }
 

@@ -18,14 +18,17 @@
 #include <QtQuick/qquickitem.h>
 
 #include <array>
+#include <vector>
 
 class AxisGrid;
 class AxisShaderItem;
 class AxisLine;
+class AxisMinorLines;
 class AxisTicker;
 class QAbstractAxis;
 class QBarCategoryAxis;
 class QDateTimeAxis;
+class QLogValueAxis;
 class QGraphsTheme;
 class QGraphsView;
 class QQmlComponent;
@@ -86,6 +89,9 @@ public:
     AxisTicker *shadowTicker(Side side) const;
     AxisLine *line(Side side) const;
     AxisLine *shadowLine(Side side) const;
+    // The minor ticks and sub-grid lines of logarithmic axes; null until an
+    // axis has them.
+    AxisMinorLines *minorLines() const { return m_minorLines; }
 
     // The tick step for a range: about ten steps of a one-digit size.
     static qreal autoTickInterval(qreal range);
@@ -108,6 +114,10 @@ private:
         qreal subGridScale = 0.5;
         bool gridVisible = true;
         bool subGridVisible = false;
+        // Where a logarithmic axis has minor ticks, as the plot maps them,
+        // and whether its sub-grid shows them across the plot.
+        std::vector<qreal> minorTicks;
+        bool minorGridVisible = false;
         QRectF labelBand;
         QList<QQuickItem *> labels;
         QQuickText *title = nullptr;
@@ -128,6 +138,8 @@ private:
     void layoutValueAxis(Side side, QValueAxis *axis, qreal extent, QGraphsTheme *theme);
     void layoutCategoryAxis(Side side, QBarCategoryAxis *axis, qreal extent, QGraphsTheme *theme);
     void layoutDateTimeAxis(Side side, QDateTimeAxis *axis, qreal extent, QGraphsTheme *theme);
+    void layoutLogAxis(Side side, QLogValueAxis *axis, qreal extent, QGraphsTheme *theme);
+    void updateMinorLines(QGraphsTheme *theme);
     void placeLabel(Side side, qsizetype index, qreal position, const QString &text,
                     QGraphsTheme *theme);
     void hideLabelsFrom(Side side, qsizetype first);
@@ -142,6 +154,7 @@ private:
     std::array<SideState, 2> m_sides;
     AxisGrid *m_grid = nullptr;
     AxisGrid *m_shadowGrid = nullptr;
+    AxisMinorLines *m_minorLines = nullptr;
     bool m_shaderItemsCompleted = false;
     bool m_wasVertical = false;
 };

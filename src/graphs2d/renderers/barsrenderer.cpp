@@ -197,6 +197,12 @@ void BarsRenderer::layoutBars(SeriesState &state, QBarSeries *series, QGraphsThe
     const qreal multiplier = series->valuesMultiplier();
 
     m_accumulated.fill(0.0f, categories);
+    // On a logarithmic axis bars run between the logarithms of the values
+    // at their ends: from the axis minimum, or from the top of the stack.
+    std::vector<qreal> stackedValues(axis.log ? size_t(categories) : 0, 0.0);
+    const auto logPixels = [&](qreal end) {
+        return end > 0 ? float((std::log(end) - axis.min) * valueExtent * scale) : 0.0f;
+    };
     if (percent) {
         m_totals.fill(0.0f, categories);
         for (const QBarSet *set : d->sets) {
@@ -247,15 +253,30 @@ void BarsRenderer::layoutBars(SeriesState &state, QBarSeries *series, QGraphsThe
             float m = float((value - axis.min) * multiplier);
             if (percent && m_totals.at(c) != 0)
                 m = 100 / m_totals.at(c) * m;
-            const float length = m * valueExtent * scale;
+            float length = m * valueExtent * scale;
             const float along = float(c) / float(categories) * categoryExtent + leadIn
                     + (stacked ? 0.0f : groupOffset);
-            const float stack = stacked ? m_accumulated.at(c) : 0.0f;
+            float stack = stacked ? m_accumulated.at(c) : 0.0f;
+            if (axis.log) {
+                qreal v = value * multiplier;
+                if (percent && m_totals.at(c) != 0)
+                    v = 100 / qreal(m_totals.at(c)) * v;
+                const qreal below = stacked ? stackedValues[size_t(c)] : 0.0;
+                // A value at or below zero has no bar there.
+                if (!(v > 0) || !(below + v > 0)) {
+                    warnUnmappable(series, state.warnedUnmappable);
+                    v = 0;
+                }
+                stack = logPixels(below);
+                length = v > 0 ? logPixels(below + v) - stack : 0.0f;
+                if (stacked)
+                    stackedValues[size_t(c)] = below + v;
+            }
             const QRectF rect = vertical
                     ? QRectF(plot.left() + along, plot.top() + valueExtent - length - stack,
                              thickness, length)
                     : QRectF(plot.left() + stack, plot.top() + along, length, thickness);
-            if (stacked)
+            if (stacked && !axis.log)
                 m_accumulated[c] += length;
 
             const bool isSelected = !s->selectedBars.isEmpty() && s->selectedBars.contains(c);

@@ -90,6 +90,9 @@ private:
         QList<qreal> labelValues;
         QString labelFormat;
         int labelPrecision = -1;
+        // Whether the series has been warned about values that a
+        // logarithmic value axis leaves out.
+        bool warnedUnmappable = false;
 
         // Read by the paint step.
         bool drawn = false;

@@ -36,6 +36,21 @@ Q_PLOTARA_PRIVATE_EXPORT qsizetype findVisible(const std::vector<MarkerInstance>
                                                float size, int scale,
                                                std::vector<quint8> &visible);
 
+// The same for markers of another shape (as the marker shader draws it: a
+// coverage smoothed over a pixel across its outline) that fill a square of
+// size, with their quads pad units beyond it. A marker may cover the
+// pixels whose coverage can be above 0, and surely covers those where it is
+// 1, wherever within a quarter of a pixel the marker lies. Markers larger
+// than 60 pixels all show.
+Q_PLOTARA_PRIVATE_EXPORT qsizetype findVisibleShapes(const std::vector<MarkerInstance> &markers,
+                                                     float size, float pad, int shape, int scale,
+                                                     std::vector<quint8> &visible);
+
+// The signed distance of a point (relative to the marker's centre, y down)
+// from the outline of a shape (MarkerShapeKind, not the square) that fills
+// a square of half side h; negative inside. The marker shader's own.
+Q_PLOTARA_PRIVATE_EXPORT double shapeDistance(int shape, double x, double y, double h);
+
 } // namespace MarkerOcclusion
 
 #endif // MARKEROCCLUSION_P_H

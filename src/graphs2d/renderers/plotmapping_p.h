@@ -13,21 +13,34 @@
 #include <QtCore/qpoint.h>
 #include <QtCore/qrect.h>
 
+#include <cmath>
+
 // The numbers of an axis that the plot maps: for a value axis its max, min
 // and max - min; for a category axis the category count, 0 and the count;
-// for a date-time axis max and min in milliseconds and their distance. A
-// side that never had an axis keeps max 20, min 0, range 0.
+// for a date-time axis max and min in milliseconds and their distance; for
+// a logarithmic axis the natural logarithms of its max and min and their
+// distance (log is set). A side that never had an axis keeps max 20, min 0,
+// range 0.
 struct PlotAxisValues
 {
     qreal max = 20;
     qreal min = 0;
     qreal range = 0;
+    // The axis maps the logarithm of a value: values at or below zero have
+    // no place on it.
+    bool log = false;
+
+    // A value as the axis maps it.
+    qreal transform(qreal value) const { return log ? std::log(value) : value; }
+    qreal untransform(qreal value) const { return log ? std::exp(value) : value; }
 };
 
 // How data values map to pixels of a view's plot area: px = ax * x + bx and
-// py = ay * y + by. The minimum of each axis lies on the left or bottom edge
-// of the plot area, the maximum on the right or top edge. An axis without a
-// range (max equal to min) maps one data unit to 100 plot widths or heights.
+// py = ay * y + by, where a logarithmic axis maps ln(x) or ln(y) instead.
+// The minimum of each axis lies on the left or bottom edge of the plot area,
+// the maximum on the right or top edge. An axis without a range (max equal
+// to min) maps one data unit to 100 plot widths or heights. A value at or
+// below zero on a logarithmic axis maps to no finite pixel.
 struct PlotMapping
 {
     QRectF plot;
@@ -39,6 +52,11 @@ struct PlotMapping
     double bx = 0;
     double ay = 0;
     double by = 0;
+    bool logX = false;
+    bool logY = false;
+    // The pixel row of the vertical axis' value 0, or of its minimum on a
+    // logarithmic axis: where areas and bars rise from.
+    double baseY = 0;
 
     static constexpr double NoRangeScale = 100;
 
@@ -53,11 +71,16 @@ struct PlotMapping
         m.bx = plot.left() - m.ax * xMin;
         m.ay = -plot.height() * m.ky;
         m.by = plot.top() + plot.height() - m.ay * yMin;
+        m.baseY = m.by;
         return m;
     }
     static PlotMapping make(const QRectF &plot, const PlotAxisValues &x, const PlotAxisValues &y)
     {
-        return make(plot, x.min, x.max, x.range, y.min, y.max, y.range);
+        PlotMapping m = make(plot, x.min, x.max, x.range, y.min, y.max, y.range);
+        m.logX = x.log;
+        m.logY = y.log;
+        m.baseY = y.log ? m.ay * y.min + m.by : m.by;
+        return m;
     }
 
     static double scaleOf(double min, double max, double range)
@@ -66,17 +89,31 @@ struct PlotMapping
         return max < min ? -k : k;
     }
 
-    double mapX(double x) const { return ax * x + bx; }
-    double mapY(double y) const { return ay * y + by; }
+    double mapX(double x) const { return ax * (logX ? std::log(x) : x) + bx; }
+    double mapY(double y) const { return ay * (logY ? std::log(y) : y) + by; }
     QPointF map(QPointF p) const { return QPointF(mapX(p.x()), mapY(p.y())); }
     // The data value at a pixel; an axis that maps everything to one pixel
     // (a plot without width or height) gives its minimum.
-    double unmapX(double px) const { return ax != 0 ? (px - bx) / ax : -bx; }
-    double unmapY(double py) const { return ay != 0 ? (py - by) / ay : -by; }
+    double unmapX(double px) const
+    {
+        const double t = ax != 0 ? (px - bx) / ax : -bx;
+        return logX ? std::exp(t) : t;
+    }
+    double unmapY(double py) const
+    {
+        const double t = ay != 0 ? (py - by) / ay : -by;
+        return logY ? std::exp(t) : t;
+    }
+    QPointF unmap(QPointF p) const { return QPointF(unmapX(p.x()), unmapY(p.y())); }
+    bool hasLog() const { return logX || logY; }
+    // Whether a point has a place on the axes: on a logarithmic axis its
+    // value must lie above zero.
+    bool canMap(QPointF p) const { return (!logX || p.x() > 0) && (!logY || p.y() > 0); }
 
     friend bool operator==(const PlotMapping &a, const PlotMapping &b)
     {
-        return a.plot == b.plot && a.ax == b.ax && a.bx == b.bx && a.ay == b.ay && a.by == b.by;
+        return a.plot == b.plot && a.ax == b.ax && a.bx == b.bx && a.ay == b.ay && a.by == b.by
+                && a.logX == b.logX && a.logY == b.logY && a.baseY == b.baseY;
     }
     friend bool operator!=(const PlotMapping &a, const PlotMapping &b) { return !(a == b); }
 };

@@ -83,9 +83,10 @@ public:
                            QSGMaterial *oldMaterial) override
     {
         // The uniform block (std140): matrix, three colours, opacity, border
-        // width, marker size and which way item rows run in the raster.
+        // width, marker size, which way item rows run in the raster and the
+        // shape.
         QByteArray *buffer = state.uniformData();
-        Q_ASSERT(buffer->size() >= 128);
+        Q_ASSERT(buffer->size() >= 132);
         char *data = buffer->data();
         bool changed = false;
         if (state.isMatrixDirty()) {
@@ -117,6 +118,8 @@ public:
             writeColor(96, style.border);
             const float values[3] = { state.opacity(), style.borderWidth, style.size };
             std::memcpy(data + 112, values, sizeof(values));
+            const float shape = float(style.shape);
+            std::memcpy(data + 128, &shape, sizeof(float));
             changed = true;
         }
         return changed;
@@ -128,6 +131,13 @@ public:
 MarkerMaterial::MarkerMaterial() = default;
 
 bool MarkerMaterial::isOpaque() const
+{
+    // Only squares cover whole pixels; smoothed outlines blend.
+    return style.shape == MarkerShapeKind::Square && style.fill.alpha() == 255 && style.selectedFill.alpha() == 255
+            && (style.border.alpha() == 255 || style.borderWidth == 0);
+}
+
+bool MarkerMaterial::coversOpaquely() const
 {
     return style.fill.alpha() == 255 && style.selectedFill.alpha() == 255
             && (style.border.alpha() == 255 || style.borderWidth == 0);
@@ -158,6 +168,8 @@ int MarkerMaterial::compare(const QSGMaterial *other) const
     }
     if (a.borderWidth != b.borderWidth)
         return a.borderWidth < b.borderWidth ? -1 : 1;
+    if (a.shape != b.shape)
+        return a.shape < b.shape ? -1 : 1;
     return a.size < b.size ? -1 : 1;
 }
 
@@ -191,12 +203,15 @@ void MarkerNode::setStyle(const MarkerStyle &style)
     // Colours live in the material; only what decides which markers hide
     // others (opacity, size, border) rewrites the geometry.
     const bool wasOpaque = m_material.isOpaque();
+    const bool wasCovering = m_material.coversOpaquely();
     const bool reshaped = m_material.style.size != style.size
-            || m_material.style.borderWidth != style.borderWidth;
+            || m_material.style.borderWidth != style.borderWidth
+            || m_material.style.shape != style.shape;
     m_material.style = style;
     m_material.setFlag(QSGMaterial::Blending, !m_material.isOpaque());
     markDirty(DirtyMaterial);
-    if (reshaped || wasOpaque != m_material.isOpaque())
+    if (reshaped || wasOpaque != m_material.isOpaque()
+        || wasCovering != m_material.coversOpaquely())
         m_stale = true;
 }
 
@@ -270,7 +285,7 @@ MarkerNode::Layout MarkerNode::layoutNow() const
     Layout layout;
     // As the renderer decides whether the node is drawn opaque.
     layout.reversed = m_material.isOpaque() && opacity > 0.999;
-    if (!layout.reversed || !m_leavesOutHidden || roots > 1)
+    if (!m_material.coversOpaquely() || !(opacity > 0.999) || !m_leavesOutHidden || roots > 1)
         return layout;
     // Device pixels of the item: a whole scale, no rotation, whole offsets.
     const auto whole = [](double value) { return std::abs(value - std::round(value)) < 1e-3; };
@@ -290,12 +305,27 @@ void MarkerNode::write(Layout layout)
     m_layout = layout;
     m_stale = false;
     const float size = m_material.style.size;
+    const float pad = m_material.style.padding();
     const auto count = qsizetype(m_markers.size());
     qsizetype shown = count;
-    if (layout.occlusionScale > 0)
+    if (layout.occlusionScale > 0 && m_material.style.shape == MarkerShapeKind::Square) {
         shown = MarkerOcclusion::findVisible(m_markers, size, layout.occlusionScale, m_visible);
-    else
+    } else if (layout.occlusionScale > 0) {
+        shown = MarkerOcclusion::findVisibleShapes(m_markers, size, pad,
+                                                   int(m_material.style.shape),
+                                                   layout.occlusionScale, m_visible);
+    } else {
         m_visible.assign(m_markers.size(), 1);
+    }
+    // A marker at a position that is not finite (outside the plot area, or
+    // a value that the mapping cannot place) draws nothing.
+    for (size_t i = 0; i < m_markers.size(); ++i) {
+        const MarkerInstance &marker = m_markers[i];
+        if (m_visible[i] && !(std::isfinite(marker.x) && std::isfinite(marker.y))) {
+            m_visible[i] = 0;
+            --shown;
+        }
+    }
 
     // Slots in drawing order: reversed, the last marker comes first.
     m_slots.assign(m_markers.size(), -1);
@@ -323,16 +353,20 @@ void MarkerNode::write(Layout layout)
             continue;
         const MarkerInstance &marker = m_markers[size_t(i)];
         MarkerVertex *vertex = vertices + qsizetype(at) * VerticesPerMarker;
-        const float left = marker.x;
-        const float top = marker.y;
-        const float right = left + size;
-        const float bottom = top + size;
+        const float left = marker.x - pad;
+        const float top = marker.y - pad;
+        const float right = marker.x + size + pad;
+        const float bottom = marker.y + size + pad;
         const float selected = marker.selected ? 1.0f : 0.0f;
-        *vertex++ = { left, top, 0, 0, selected };
-        *vertex++ = { right, top, size, 0, selected };
-        *vertex++ = { left, bottom, 0, size, selected };
-        *vertex++ = { right, bottom, size, size, selected };
+        *vertex++ = { left, top, -pad, -pad, selected };
+        *vertex++ = { right, top, size + pad, -pad, selected };
+        *vertex++ = { left, bottom, -pad, size + pad, selected };
+        *vertex++ = { right, bottom, size + pad, size + pad, selected };
     }
+    // The storage beyond them too: allocated storage is not cleared, and the
+    // scene graph reads every vertex (for bounds) whether indexed or not.
+    std::fill(vertices + shown * VerticesPerMarker, vertices + m_geometry.vertexCount(),
+              MarkerVertex{ 0, 0, 0, 0, 0 });
     markDirty(DirtyGeometry);
 }
 

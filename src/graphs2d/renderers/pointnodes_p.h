@@ -11,6 +11,7 @@
 #include <linepath_p.h>
 #include <linestroke_p.h>
 #include <plotaraglobal.h>
+#include <qxyseries.h>
 
 #include <QtGui/qcolor.h>
 #include <QtQuick/qsgflatcolormaterial.h>
@@ -58,8 +59,34 @@ struct MarkerInstance
     bool selected;
 };
 
-// The look all default markers of a series share: squares of a side with a
-// border inside it, filled in the point colour or the selected colour.
+// The built-in marker shapes, as the marker shader numbers them.
+enum class MarkerShapeKind : quint8 { Square, Circle, Diamond, Triangle, Cross, Plus };
+
+// The shader's number of a series' marker shape (Default is the square).
+inline MarkerShapeKind markerShapeKindOf(QXYSeries::MarkerShape shape)
+{
+    switch (shape) {
+    case QXYSeries::MarkerShape::Circle:
+        return MarkerShapeKind::Circle;
+    case QXYSeries::MarkerShape::Diamond:
+        return MarkerShapeKind::Diamond;
+    case QXYSeries::MarkerShape::Triangle:
+        return MarkerShapeKind::Triangle;
+    case QXYSeries::MarkerShape::Cross:
+        return MarkerShapeKind::Cross;
+    case QXYSeries::MarkerShape::Plus:
+        return MarkerShapeKind::Plus;
+    case QXYSeries::MarkerShape::Default:
+    case QXYSeries::MarkerShape::Square:
+        break;
+    }
+    return MarkerShapeKind::Square;
+}
+
+// The look all default markers of a series share: shapes that fill a square
+// of a side, with a border inside their outline, filled in the point colour
+// or the selected colour. Squares cover whole pixels as a Rectangle does;
+// the other shapes are smoothed over a pixel at their outline.
 struct MarkerStyle
 {
     QColor fill;
@@ -67,11 +94,29 @@ struct MarkerStyle
     QColor border;
     float borderWidth = 0;
     float size = 16;
+    MarkerShapeKind shape = MarkerShapeKind::Square;
+
+    // A style with the border as a Rectangle draws it: a whole number of
+    // pixels, none below one pixel or in a transparent colour, at most half
+    // the side. (A NaN or infinite width converts to no border or the most.)
+    static MarkerStyle of(const QColor &fill, const QColor &selectedFill, const QColor &border,
+                          qreal borderWidth, qreal size, MarkerShapeKind shape)
+    {
+        const int width = border.alpha() != 0 && borderWidth > 0
+                ? qRound(qMin(borderWidth, size))
+                : 0;
+        return { fill, selectedFill, border, float(qBound(0, width, int(size / 2))),
+                 float(size), shape };
+    }
+
+    // How far the quad of a marker reaches past its square: the smoothed
+    // outline of a shape other than the square takes half a pixel more.
+    float padding() const { return shape == MarkerShapeKind::Square ? 0.0f : 0.5f; }
 
     friend bool operator==(const MarkerStyle &a, const MarkerStyle &b)
     {
         return a.fill == b.fill && a.selectedFill == b.selectedFill && a.border == b.border
-                && a.borderWidth == b.borderWidth && a.size == b.size;
+                && a.borderWidth == b.borderWidth && a.size == b.size && a.shape == b.shape;
     }
     friend bool operator!=(const MarkerStyle &a, const MarkerStyle &b) { return !(a == b); }
 };
@@ -86,14 +131,18 @@ public:
     int compare(const QSGMaterial *other) const override;
     // Whether every colour it draws is opaque; otherwise it blends.
     bool isOpaque() const;
+    // Whether the pixels it covers wholly take an opaque colour (for shapes
+    // with a smoothed outline, their inner pixels).
+    bool coversOpaquely() const;
 
     MarkerStyle style;
 };
 
 // All default markers of one series in one geometry: a quad per marker whose
 // fragments take the border colour within the border width of its edges,
-// the pixels a Rectangle with that border would give its border. Later
-// markers draw over earlier ones.
+// the pixels a Rectangle with that border would give its border (or of the
+// outline of its shape). Later markers draw over earlier ones; markers at
+// positions that are not finite are left out.
 //
 // The geometry is written in the render step (preprocess), which sees how
 // the node is drawn: opaque markers of a node drawn opaque go in reverse
@@ -101,7 +150,8 @@ public:
 // own order. While the node is drawn only into its window (no layer or
 // effect source above it), with no opacity below 1 and on whole device
 // pixels at a whole scale, the markers that later opaque ones hide entirely
-// are left out: they draw no pixel.
+// are left out: they draw no pixel. (Shapes other than the square blend at
+// their outline; their opaque inner pixels hide what lies below.)
 class Q_PLOTARA_PRIVATE_EXPORT MarkerNode : public QSGGeometryNode
 {
 public:
@@ -109,6 +159,7 @@ public:
 
     // The size shapes the markers: set the style first.
     void setStyle(const MarkerStyle &style);
+    const MarkerStyle &style() const { return m_material.style; }
     void setMarkers(const std::vector<MarkerInstance> &markers);
     // Rewrites the selection of the listed markers only.
     void setSelected(const std::vector<MarkerInstance> &markers,

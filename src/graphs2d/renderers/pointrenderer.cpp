@@ -26,7 +26,10 @@
 #include <QtQuick/qquickwindow.h>
 #include <QtQuick/qsgnode.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <limits>
 
 namespace {
 
@@ -57,6 +60,10 @@ constexpr const char *MarkerPropertyNames[] = {
 enum Property { Selected, Color, BorderColor, BorderWidth, SelectedColor, ValueX, ValueY };
 constexpr int PropertyCount = 7;
 
+// Larger markers are drawn at this size: a quad far beyond any screen only
+// costs fragments.
+constexpr qreal MaxMarkerSize = 4096;
+
 } // namespace
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(DirtyFlags)
@@ -85,6 +92,10 @@ struct PointRenderer::SeriesRecord : SeriesRecordBase<QXYSeries>
     LineStyle lineStyle;
     LinePath path;
     bool pathAnimated = false;
+    // The points a logarithmic axis can place, when it cannot place them
+    // all, and whether the series has been warned about the others.
+    QList<QPointF> mappablePoints;
+    bool warnedUnmappable = false;
     // A spline's curve in pixels, with what it was flattened for.
     std::vector<QPointF> flattened;
     PlotMapping flattenedMapping;
@@ -235,8 +246,30 @@ Plotara::SeriesChanges PointRenderer::polishSeries(QAbstractSeries *abstractSeri
         layoutMarkers(*record, points, mapping, what);
     else
         restyleMarkers(*record, what, selection);
-    if (record->type != QAbstractSeries::SeriesType::Scatter)
-        layoutLine(*record, points, mapping, changes);
+    if (record->type != QAbstractSeries::SeriesType::Scatter) {
+        // A logarithmic axis has no place for values at or below zero: the
+        // line runs through the points it can place.
+        // (A spline's curves are cut where they leave what the axis shows.)
+        const bool line = record->type == QAbstractSeries::SeriesType::Line;
+        if (line && mapping.hasLog()
+            && !std::all_of(points.cbegin(), points.cend(),
+                            [&](QPointF p) { return mapping.canMap(p); })) {
+            QList<QPointF> &mappable = record->mappablePoints;
+            mappable.clear();
+            std::copy_if(points.cbegin(), points.cend(), std::back_inserter(mappable),
+                         [&](QPointF p) { return mapping.canMap(p); });
+            warnUnmappable(series, record->warnedUnmappable);
+            layoutLine(*record, mappable, mapping, {});
+        } else {
+            layoutLine(*record, points, mapping, changes);
+        }
+    }
+    // Markers of such points are left out where they are laid out.
+    if (mapping.hasLog() && !record->warnedUnmappable
+        && !std::all_of(points.cbegin(), points.cend(),
+                        [&](QPointF p) { return mapping.canMap(p); })) {
+        warnUnmappable(series, record->warnedUnmappable);
+    }
     update();
     return {};
 }
@@ -291,6 +324,16 @@ void PointRenderer::layoutLine(SeriesRecord &record, const QList<QPointF> &point
             return;
         }
         flattenSpline(points, controls, mapping, guard, record.flattened);
+        // Curves through values a logarithmic axis cannot place are left
+        // out; chords join what is left.
+        if (mapping.hasLog()) {
+            std::vector<QPointF> &pixels = record.flattened;
+            pixels.erase(std::remove_if(pixels.begin(), pixels.end(),
+                                        [](QPointF p) {
+                                            return !std::isfinite(p.x()) || !std::isfinite(p.y());
+                                        }),
+                         pixels.end());
+        }
         record.flattenedMapping = mapping;
         record.flattenedControls = revision;
         record.path.rebuildFromPixels(record.flattened, mapping.plot, guard);
@@ -319,9 +362,10 @@ void PointRenderer::layoutMarkers(SeriesRecord &record, const QList<QPointF> &po
                                   const PlotMapping &mapping, Plotara::SeriesChanges what)
 {
     QQmlComponent *delegate = record.series->pointDelegate();
+    const QXYSeriesMarker &marker = QXYSeriesPrivate::get(record.series)->marker;
     const MarkerKind kind = delegate ? MarkerKind::Delegate
-            : record.type == QAbstractSeries::SeriesType::Scatter ? MarkerKind::Default
-                                                                   : MarkerKind::None;
+            : marker.drawsFor(record.type) ? MarkerKind::Default
+                                           : MarkerKind::None;
     if (kind != record.markerKind || delegate != record.markerComponent) {
         deleteMarkerItems(record);
         record.markerKind = kind;
@@ -406,15 +450,12 @@ void PointRenderer::reselectDefaultMarkers(SeriesRecord &record,
 void PointRenderer::restyleDefaultMarkers(SeriesRecord &record)
 {
     const SeriesPalette::XYColors &colors = record.colors;
-    // As a Rectangle draws its border: a whole number of pixels, none below
-    // one pixel or in a transparent colour, at most half the side.
-    // (A NaN or infinite width converts to no border or the most.)
-    const qreal borderWidth = colors.borderWidth;
-    const int border = colors.border.alpha() != 0 && borderWidth > 0
-            ? qRound(qMin(borderWidth, qreal(MarkerSize)))
-            : 0;
-    const MarkerStyle style{ colors.color, colors.selected, colors.border,
-                             float(qBound(0, border, int(MarkerSize / 2))), float(MarkerSize) };
+    const QXYSeriesMarker &marker = QXYSeriesPrivate::get(record.series)->marker;
+    const QColor borderColor = marker.borderColor.alpha() != 0 ? marker.borderColor : colors.border;
+    const qreal borderWidth = marker.borderWidth < 0 ? colors.borderWidth : marker.borderWidth;
+    const MarkerStyle style = MarkerStyle::of(colors.color, colors.selected, borderColor,
+                                              borderWidth, qMin(marker.size, MaxMarkerSize),
+                                              markerShapeKindOf(marker.drawnShape()));
     if (style != record.markerStyle) {
         record.markerStyle = style;
         record.dirty |= Dirty::MarkerStyle;
@@ -433,11 +474,20 @@ void PointRenderer::layoutDefaultMarkers(SeriesRecord &record, const QList<QPoin
     bool moved = qsizetype(markers.size()) != count;
     if (moved)
         markers.resize(size_t(count));
-    constexpr qreal Half = MarkerSize / 2;
+    const qreal Half = qreal(record.markerStyle.size) / 2;
+    // Markers of points outside the plot area (zoomed or panned away, or
+    // with no place on a logarithmic axis) are left out; their place is
+    // infinite, which compares equal from one layout to the next.
+    const QRectF shown = mapping.plot.adjusted(-0.5, -0.5, 0.5, 0.5);
+    constexpr float Outside = std::numeric_limits<float>::infinity();
     for (qsizetype i = 0; i < count; ++i) {
         const QPointF p = points.at(i);
-        const MarkerInstance placed{ float(mapping.mapX(p.x()) - Half),
-                                     float(mapping.mapY(p.y()) - Half),
+        const double px = mapping.mapX(p.x());
+        const double py = mapping.mapY(p.y());
+        const bool inside = px >= shown.left() && px <= shown.right() && py >= shown.top()
+                && py <= shown.bottom();
+        const MarkerInstance placed{ inside ? float(px - Half) : Outside,
+                                     inside ? float(py - Half) : Outside,
                                      anySelected && d->selectedPoints.contains(i) };
         MarkerInstance &marker = markers[size_t(i)];
         if (!moved) {
@@ -554,6 +604,13 @@ void PointRenderer::writeMarkerItem(SeriesRecord &record, qsizetype i, MarkerFie
         set(ValueY, value.y());
     }
     if (fields & MarkerField::Position) {
+        // A value that the axes cannot place (at or below zero on a
+        // logarithmic axis) has no marker.
+        if (!std::isfinite(pixel.x()) || !std::isfinite(pixel.y())) {
+            item->setVisible(false);
+            record.markerRects[i] = QRectF();
+            return;
+        }
         item->setPosition(QPointF(pixel.x() - item->width() / 2, pixel.y() - item->height() / 2));
         item->setVisible(true);
         record.markerRects[i] = QRectF(item->position(), item->size());
@@ -614,10 +671,14 @@ template <typename Hit>
 void PointRenderer::forEachHitRect(const SeriesRecord &record, const PlotMapping &mapping,
                                    const QList<QPointF> &points, Hit hit) const
 {
+    // At least the default marker's square, around a larger built-in
+    // marker its own.
     qreal side = MarkerSize;
     if (const QXYSeriesStroke *stroke = QXYSeriesPrivate::get(record.series)->stroke();
         stroke && record.markerKind == MarkerKind::None) {
         side = qMax(MarkerSize, stroke->width);
+    } else if (record.markerKind == MarkerKind::Default) {
+        side = qMax(MarkerSize, qreal(record.markerStyle.size));
     }
     const bool items = record.markerKind == MarkerKind::Delegate;
     for (qsizetype i = 0; i < points.size(); ++i) {
@@ -673,7 +734,16 @@ bool PointRenderer::handleMouseMove(QMouseEvent *event)
         return false;
     const float dx = float(position.x() - m_press.position.x()) / float(plotWidth);
     const float dy = float(m_press.position.y() - position.y()) / float(plotHeight);
-    const QPointF moved(m_press.value.x() + dx / mapping.kx, m_press.value.y() + dy / mapping.ky);
+    QPointF moved(m_press.value.x() + dx / mapping.kx, m_press.value.y() + dy / mapping.ky);
+    // On a logarithmic axis the point follows the pointer in pixels.
+    if (mapping.hasLog()) {
+        const QPointF pixel = mapping.map(m_press.value) + QPointF(position - m_press.position);
+        const QPointF unmapped = mapping.unmap(pixel);
+        moved = QPointF(mapping.logX ? unmapped.x() : moved.x(),
+                        mapping.logY ? unmapped.y() : moved.y());
+        if (!QAbstractSeriesPrivate::isFinite(moved.x(), moved.y()))
+            return false;
+    }
     m_press.position = position;
     m_press.dragged = true;
     m_press.value = moved;
@@ -773,7 +843,11 @@ bool PointRenderer::hoverLine(SeriesRecord &record, QPointF position, const Plot
         const qreal tolerance = half / length;
         if (along < -tolerance || along > 1 + tolerance)
             continue;
-        hovers.hit(record, (1 - along) * points.at(i) + along * points.at(i + 1));
+        // Along the segment as drawn: on a logarithmic axis that is not a
+        // straight line in values.
+        hovers.hit(record, mapping.hasLog()
+                           ? mapping.unmap(start + along * (end - start))
+                           : (1 - along) * points.at(i) + along * points.at(i + 1));
         hit = true;
     }
     return hit || hovers.miss(record);

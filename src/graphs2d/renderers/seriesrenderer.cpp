@@ -3,6 +3,10 @@
 #include <qgraphsview.h>
 #include <qgraphsview_p.h>
 
+#include <QtCore/qdebug.h>
+
+#include <utility>
+
 SeriesRenderer::SeriesRenderer(QQuickItem *parent)
     : QQuickItem(parent)
 {
@@ -55,4 +59,13 @@ bool SeriesRenderer::handleHoverMove(QHoverEvent *event)
 {
     Q_UNUSED(event);
     return false;
+}
+
+void SeriesRenderer::warnUnmappable(const QAbstractSeries *series, bool &warned)
+{
+    if (std::exchange(warned, true))
+        return;
+    qWarning().noquote() << QStringLiteral(
+            "Values at or below zero of series \"%1\" are left out: a logarithmic axis cannot "
+            "show them.").arg(series->name());
 }

@@ -88,6 +88,10 @@ public:
     virtual bool handleMouseMove(QMouseEvent *event);
     virtual bool handleMouseRelease(QMouseEvent *event);
     virtual bool handleHoverMove(QHoverEvent *event);
+
+    // Warns that a logarithmic axis leaves out some values of the series;
+    // once per series, as warned (which the renderer keeps) says.
+    static void warnUnmappable(const QAbstractSeries *series, bool &warned);
 };
 
 #endif // SERIESRENDERER_P_H

@@ -23,8 +23,35 @@ class Q_PLOTARA_EXPORT QXYSeries : public QAbstractSeries
     Q_PROPERTY(QQmlComponent *pointDelegate READ pointDelegate WRITE setPointDelegate NOTIFY pointDelegateChanged)
     Q_PROPERTY(bool draggable READ isDraggable WRITE setDraggable NOTIFY draggableChanged)
     Q_PROPERTY(QList<qsizetype> selectedPoints READ selectedPoints NOTIFY selectedPointsChanged)
+    // The built-in marker drawn at each point where no pointDelegate is set.
+    // Default keeps each series' own: the square of a scatter series, none
+    // for lines. Any other shape marks the points of line and spline series
+    // too.
+    Q_PROPERTY(MarkerShape markerShape READ markerShape WRITE setMarkerShape NOTIFY markerShapeChanged)
+    // The side of the square a built-in marker fills, in pixels (16; a
+    // negative size becomes 0).
+    Q_PROPERTY(qreal markerSize READ markerSize WRITE setMarkerSize NOTIFY markerSizeChanged)
+    // The border of a built-in marker, drawn inside its outline: a width of
+    // -1 (any negative width) takes the theme's borderWidth, a fully
+    // transparent colour the theme's border colour of the series.
+    Q_PROPERTY(qreal markerBorderWidth READ markerBorderWidth WRITE setMarkerBorderWidth NOTIFY markerBorderWidthChanged)
+    Q_PROPERTY(QColor markerBorderColor READ markerBorderColor WRITE setMarkerBorderColor NOTIFY markerBorderColorChanged)
 
 public:
+    enum class MarkerShape {
+        Default,
+        Circle,
+        Square,
+        Diamond,
+        // Pointing up.
+        Triangle,
+        // Two diagonal strokes, a quarter of the size thick.
+        Cross,
+        // A horizontal and a vertical stroke, a quarter of the size thick.
+        Plus,
+    };
+    Q_ENUM(MarkerShape)
+
     ~QXYSeries() override;
 
     QColor color() const;
@@ -35,6 +62,14 @@ public:
     void setPointDelegate(QQmlComponent *newPointDelegate);
     bool isDraggable() const;
     void setDraggable(bool newDraggable);
+    MarkerShape markerShape() const;
+    void setMarkerShape(MarkerShape shape);
+    qreal markerSize() const;
+    void setMarkerSize(qreal size);
+    qreal markerBorderWidth() const;
+    void setMarkerBorderWidth(qreal width);
+    QColor markerBorderColor() const;
+    void setMarkerBorderColor(const QColor &color);
 
     Q_INVOKABLE void append(qreal x, qreal y);
     Q_INVOKABLE void append(QPointF point);
@@ -83,6 +118,10 @@ Q_SIGNALS:
     void pointDelegateChanged();
     void draggableChanged();
     void seriesUpdated();
+    void markerShapeChanged();
+    void markerSizeChanged();
+    void markerBorderWidthChanged();
+    void markerBorderColorChanged();
 
 protected:
     QXYSeries(QXYSeriesPrivate &dd, QObject *parent = nullptr);

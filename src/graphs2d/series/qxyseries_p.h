@@ -11,6 +11,7 @@
 #include <qxyseries.h>
 #include <qabstractseries_p.h>
 #include <parallelchunks_p.h>
+#include <qxyseriesmarker_p.h>
 
 #include <QtCore/qset.h>
 
@@ -191,6 +192,7 @@ public:
     QColor selectedColor = QColor(Qt::transparent);
     QPointer<QQmlComponent> pointDelegate;
     bool draggable = false;
+    QXYSeriesMarker marker;
 
 private:
     PointChanges pointChanges;

@@ -11,9 +11,14 @@
 #include <barsrenderer_p.h>
 #include <pierenderer_p.h>
 #include <pointrenderer_p.h>
+#include <qgraphstooltip.h>
+#include <qgraphstooltip_p.h>
+#include <qlegend.h>
+#include <qlegend_p.h>
 #include <seriespalette_p.h>
 #include <seriesrenderer_p.h>
 
+#include <QtCore/qdebug.h>
 #include <QtCore/qtimer.h>
 #include <QtGui/qevent.h>
 #include <QtQuick/private/qquickrectangle_p.h>
@@ -419,6 +424,55 @@ void QGraphsViewPrivate::offerToPointRenderer(QMouseEvent *event,
         event->ignore();
 }
 
+void QGraphsViewPrivate::updateTouchAcceptance()
+{
+    // Touches are taken only for zoom and pan; otherwise they reach the
+    // view as the mouse events Qt Quick makes of them.
+    q_func()->setAcceptTouchEvents(navigator->isEnabled());
+}
+
+void QGraphsViewPrivate::deliverTouchAsMouse(QTouchEvent *event)
+{
+    Q_Q(QGraphsView);
+    // One finger presses, drags and releases as the mouse does.
+    for (const QEventPoint &point : event->points()) {
+        const bool tracked = point.id() == touchMousePoint;
+        QEvent::Type type = QEvent::None;
+        if (point.state() == QEventPoint::Pressed && touchMousePoint < 0) {
+            touchMousePoint = point.id();
+            type = QEvent::MouseButtonPress;
+        } else if (tracked && point.state() == QEventPoint::Updated) {
+            type = QEvent::MouseMove;
+        } else if (tracked && point.state() == QEventPoint::Released) {
+            touchMousePoint = -1;
+            type = QEvent::MouseButtonRelease;
+        }
+        if (type == QEvent::None)
+            continue;
+        const Qt::MouseButtons buttons =
+                type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent mouse(type, point.position(), point.scenePosition(), point.globalPosition(),
+                          Qt::LeftButton, buttons, event->modifiers(), event->pointingDevice());
+        mouse.setAccepted(true);
+        switch (type) {
+        case QEvent::MouseButtonPress:
+            q->mousePressEvent(&mouse);
+            if (!mouse.isAccepted())
+                touchMousePoint = -1;
+            break;
+        case QEvent::MouseMove:
+            q->mouseMoveEvent(&mouse);
+            break;
+        default:
+            q->mouseReleaseEvent(&mouse);
+            break;
+        }
+        event->setAccepted(touchMousePoint >= 0 || type == QEvent::MouseButtonRelease);
+        return;
+    }
+    event->setAccepted(touchMousePoint >= 0);
+}
+
 qreal QGraphsViewPrivate::axisBandWidth() const
 {
     return axisRenderer ? AxisRenderer::AxisBandWidth : 0;
@@ -463,6 +517,8 @@ QGraphsView::QGraphsView(QGraphsViewPrivate &dd, QQuickItem *parent)
     setAcceptedMouseButtons(Qt::LeftButton);
     setAcceptHoverEvents(true);
     setClip(true);
+    d_func()->navigator = std::make_unique<ViewNavigator>(this);
+    d_func()->toolTip = new QGraphsToolTip(this);
 }
 
 QGraphsView::~QGraphsView()
@@ -500,7 +556,16 @@ QQmlListProperty<QObject> QGraphsView::seriesList()
 {
     using List = QQmlListProperty<QObject>;
     const auto append = [](List *list, QObject *series) {
-        static_cast<QGraphsView *>(list->object)->addSeries(series);
+        auto *view = static_cast<QGraphsView *>(list->object);
+        // A legend declared inside the view lists its series, placed at its
+        // plot area.
+        if (auto *legend = qobject_cast<QLegend *>(series)) {
+            legend->setParentItem(view);
+            if (!legend->view())
+                legend->setView(view);
+            return;
+        }
+        view->addSeries(series);
     };
     const auto count = [](List *list) -> qsizetype {
         return QGraphsViewPrivate::get(static_cast<QGraphsView *>(list->object))->seriesList.size();
@@ -776,6 +841,61 @@ void QGraphsView::setOrientation(Qt::Orientation newOrientation)
     d->assign(d->orientation, newOrientation, &QGraphsView::orientationChanged, Compare::Exact);
 }
 
+QGraphsView::Axes QGraphsView::zoomAxes() const
+{
+    return d_func()->zoomAxes;
+}
+
+void QGraphsView::setZoomAxes(Axes axes)
+{
+    Q_D(QGraphsView);
+    if (d->zoomAxes == axes)
+        return;
+    d->zoomAxes = axes;
+    d->navigator->setZoomAxes(axes);
+    d->updateTouchAcceptance();
+    emit zoomAxesChanged();
+}
+
+QGraphsView::Axes QGraphsView::panAxes() const
+{
+    return d_func()->panAxes;
+}
+
+void QGraphsView::setPanAxes(Axes axes)
+{
+    Q_D(QGraphsView);
+    if (d->panAxes == axes)
+        return;
+    d->panAxes = axes;
+    d->navigator->setPanAxes(axes);
+    d->updateTouchAcceptance();
+    emit panAxesChanged();
+}
+
+qreal QGraphsView::zoomFactor() const
+{
+    return d_func()->zoomFactor;
+}
+
+void QGraphsView::setZoomFactor(qreal factor)
+{
+    Q_D(QGraphsView);
+    if (!std::isfinite(factor) || !(factor > 1)) {
+        qWarning() << "Attempting to set invalid zoom factor:" << factor;
+        return;
+    }
+    if (!Plotara::assignIfChanged(d->zoomFactor, factor, Compare::Fuzzy))
+        return;
+    d->navigator->setZoomFactor(factor);
+    emit zoomFactorChanged();
+}
+
+QGraphsToolTip *QGraphsView::toolTip() const
+{
+    return d_func()->toolTip;
+}
+
 QRectF QGraphsView::plotAreaRect() const
 {
     Q_D(const QGraphsView);
@@ -842,6 +962,8 @@ void QGraphsView::updatePolish()
     // slots, laid out once here.
     const PlotMapping previousMapping = d->layout.mapping;
     d->layOutPlot();
+    if (d->layout.plot != previousMapping.plot)
+        emit plotAreaChanged();
     d->assignColorSlots();
     Plotara::SeriesChanges viewChanges;
     if (d->layout.mapping != previousMapping)
@@ -862,6 +984,12 @@ void QGraphsView::updatePolish()
     }
     if (SeriesRenderer *bars = d->seriesRenderer(QGraphsViewPrivate::RendererKind::Bars))
         bars->polishRemovedSeries(d->removedBarSeries);
+    QGraphsToolTipPrivate::get(d->toolTip)->viewLaidOut();
+    // Legends read the legend entries and the plot area just laid out.
+    for (const QPointer<QLegend> &legend : std::as_const(d->legends)) {
+        if (legend)
+            QLegendPrivate::get(legend)->viewLaidOut();
+    }
 }
 
 QSGNode *QGraphsView::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data)
@@ -904,6 +1032,10 @@ constexpr QGraphsViewPrivate::RendererKind PointerRenderers[] = {
 void QGraphsView::mousePressEvent(QMouseEvent *event)
 {
     Q_D(QGraphsView);
+    // A press with Shift starts a rubber band wherever it lands.
+    ViewNavigator *navigator = d->navigator.get();
+    if (navigator->startsBand(event) && navigator->press(event))
+        return;
     // Every renderer sees the press, also after one has used it.
     bool used = false;
     for (QGraphsViewPrivate::RendererKind kind : PointerRenderers) {
@@ -912,18 +1044,58 @@ void QGraphsView::mousePressEvent(QMouseEvent *event)
     }
     if (used)
         d->schedulePolishAndUpdate();
-    else
+    else if (!navigator->press(event))
         event->ignore();
 }
 
 void QGraphsView::mouseMoveEvent(QMouseEvent *event)
 {
-    d_func()->offerToPointRenderer(event, &SeriesRenderer::handleMouseMove);
+    Q_D(QGraphsView);
+    if (d->navigator->isDragging())
+        d->navigator->move(event);
+    else
+        d->offerToPointRenderer(event, &SeriesRenderer::handleMouseMove);
 }
 
 void QGraphsView::mouseReleaseEvent(QMouseEvent *event)
 {
-    d_func()->offerToPointRenderer(event, &SeriesRenderer::handleMouseRelease);
+    Q_D(QGraphsView);
+    if (d->navigator->isDragging())
+        d->navigator->release(event);
+    else
+        d->offerToPointRenderer(event, &SeriesRenderer::handleMouseRelease);
+}
+
+void QGraphsView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (!d_func()->navigator->doubleClick(event))
+        event->ignore();
+}
+
+void QGraphsView::mouseUngrabEvent()
+{
+    // A drag that loses the pointer ends where it is.
+    d_func()->navigator->cancel();
+}
+
+void QGraphsView::wheelEvent(QWheelEvent *event)
+{
+    if (!d_func()->navigator->wheel(event))
+        event->ignore();
+}
+
+void QGraphsView::touchEvent(QTouchEvent *event)
+{
+    Q_D(QGraphsView);
+    if (d->navigator->touch(event)) {
+        // A pinch ends what one finger began.
+        if (d->touchMousePoint >= 0) {
+            d->touchMousePoint = -1;
+            d->navigator->cancel();
+        }
+        return;
+    }
+    d->deliverTouchAsMouse(event);
 }
 
 // The first position of the pointer over the view is a hover enter: it is
@@ -949,6 +1121,11 @@ void QGraphsView::hoverLeaveEvent(QHoverEvent *event)
 void QGraphsView::hoverMoveEvent(QHoverEvent *event)
 {
     Q_D(QGraphsView);
+    const QPointF position = event->position();
+    if (contains(position))
+        QGraphsToolTipPrivate::get(d->toolTip)->pointerMoved(position);
+    else
+        QGraphsToolTipPrivate::get(d->toolTip)->pointerLeft();
     bool used = false;
     for (QGraphsViewPrivate::RendererKind kind : PointerRenderers) {
         if (SeriesRenderer *renderer = d->seriesRenderer(kind))

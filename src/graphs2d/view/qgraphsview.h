@@ -12,6 +12,7 @@
 #include <QtQuick/qquickitem.h>
 
 class QAbstractSeries;
+class QGraphsToolTip;
 class QGraphsViewPrivate;
 
 // The root item of a 2D graph: holds the series, the two axes and the theme,
@@ -21,6 +22,7 @@ class Q_PLOTARA_EXPORT QGraphsView : public QQuickItem
     Q_OBJECT
     QML_NAMED_ELEMENT(GraphsView)
     Q_CLASSINFO("DefaultProperty", "seriesList")
+    Q_CLASSINFO("RegisterEnumClassesUnscoped", "false")
 
     Q_PROPERTY(QGraphsTheme *theme READ theme WRITE setTheme NOTIFY themeChanged)
     Q_PROPERTY(QQmlListProperty<QObject> seriesList READ seriesList CONSTANT)
@@ -40,8 +42,27 @@ class Q_PLOTARA_EXPORT QGraphsView : public QQuickItem
     Q_PROPERTY(QAbstractAxis *axisX READ axisX WRITE setAxisX NOTIFY axisXChanged)
     Q_PROPERTY(QAbstractAxis *axisY READ axisY WRITE setAxisY NOTIFY axisYChanged)
     Q_PROPERTY(Qt::Orientation orientation READ orientation WRITE setOrientation NOTIFY orientationChanged)
+    // Which axes the wheel (around the pointer), a rubber band (a drag with
+    // Shift held) and a two-finger pinch zoom, and which a drag pans; None
+    // (the default) for neither. A double-click goes back to the ranges
+    // before the last zoom or pan. Only value, logarithmic and date-time
+    // axes move, through their min and max.
+    Q_PROPERTY(Axes zoomAxes READ zoomAxes WRITE setZoomAxes NOTIFY zoomAxesChanged)
+    Q_PROPERTY(Axes panAxes READ panAxes WRITE setPanAxes NOTIFY panAxesChanged)
+    // How far one wheel notch zooms: the range shown is divided by it (turned
+    // towards the user, multiplied). Finite and above 1; 1.25 by default.
+    Q_PROPERTY(qreal zoomFactor READ zoomFactor WRITE setZoomFactor NOTIFY zoomFactorChanged)
+    // The plot area as the last layout placed it, in the view's coordinates
+    // (for items placed over the plot).
+    Q_PROPERTY(QRectF plotArea READ plotAreaRect NOTIFY plotAreaChanged)
+    // The hover tooltip and crosshair, off until toolTip.enabled is set.
+    Q_PROPERTY(QGraphsToolTip *toolTip READ toolTip CONSTANT)
 
 public:
+    // Axes of the view, as zoom and pan take them.
+    enum class Axes { None, X, Y, Both };
+    Q_ENUM(Axes)
+
     explicit QGraphsView(QQuickItem *parent = nullptr);
     ~QGraphsView() override;
 
@@ -92,6 +113,14 @@ public:
     Qt::Orientation orientation() const;
     void setOrientation(Qt::Orientation newOrientation);
 
+    Axes zoomAxes() const;
+    void setZoomAxes(Axes axes);
+    Axes panAxes() const;
+    void setPanAxes(Axes axes);
+    qreal zoomFactor() const;
+    void setZoomFactor(qreal factor);
+    QGraphsToolTip *toolTip() const;
+
     // The area inside the margins and the axis bands, in item coordinates.
     QRectF plotAreaRect() const;
 
@@ -118,6 +147,10 @@ Q_SIGNALS:
     void axisXChanged();
     void axisYChanged();
     void orientationChanged();
+    void zoomAxesChanged();
+    void panAxesChanged();
+    void zoomFactorChanged();
+    void plotAreaChanged();
 
     void hoverEnter(const QString &seriesName, QPointF position, QPointF value);
     void hoverExit(const QString &seriesName, QPointF position);
@@ -134,6 +167,10 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseUngrabEvent() override;
+    void wheelEvent(QWheelEvent *event) override;
+    void touchEvent(QTouchEvent *event) override;
     void hoverEnterEvent(QHoverEvent *event) override;
     void hoverMoveEvent(QHoverEvent *event) override;
     void hoverLeaveEvent(QHoverEvent *event) override;

@@ -13,6 +13,7 @@
 #include <qabstractseries_p.h>
 #include <plotarachange_p.h>
 #include <seriesrenderer_p.h>
+#include <viewnavigator_p.h>
 
 #include <QtCore/qhash.h>
 #include <QtCore/qpointer.h>
@@ -22,7 +23,9 @@
 #include <memory>
 
 class AxisRenderer;
+class QLegend;
 class QMouseEvent;
+class QTouchEvent;
 class QQuickRectangle;
 class QSGClipNode;
 class SeriesRenderer;
@@ -99,6 +102,11 @@ public:
                           QPointF value);
     void handleHoverExit(QAbstractSeries *series, const QString &name, QPointF position);
 
+    // While zoom or pan is on the view takes touches itself, and one
+    // finger acts as the mouse.
+    void updateTouchAcceptance();
+    void deliverTouchAsMouse(QTouchEvent *event);
+
     // Mouse moves and releases go to the point renderer alone.
     void offerToPointRenderer(QMouseEvent *event, bool (SeriesRenderer::*handler)(QMouseEvent *));
 
@@ -167,6 +175,17 @@ public:
     qreal shadowYOffset = 0.0;
     qreal shadowSmoothing = 4.0;
     bool destroying = false;
+    // Zoom and pan; made with the view.
+    std::unique_ptr<ViewNavigator> navigator;
+    QGraphsView::Axes zoomAxes = QGraphsView::Axes::None;
+    QGraphsView::Axes panAxes = QGraphsView::Axes::None;
+    qreal zoomFactor = 1.25;
+    // The hover tooltip, a child object made with the view.
+    QGraphsToolTip *toolTip = nullptr;
+    // Legends that list the view's series; they lay out after each polish.
+    QList<QPointer<QLegend>> legends;
+    // The touch point that acts as the mouse, -1 for none.
+    int touchMousePoint = -1;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(QGraphsViewPrivate::Changes)

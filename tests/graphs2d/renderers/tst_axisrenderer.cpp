@@ -30,15 +30,7 @@ QByteArray viewWith(const QByteArray &body)
     return "import QtQuick\nimport Plotara\nGraphsView {\n" + body + "\n}\n";
 }
 
-QStringList visibleTexts(const QList<QQuickItem *> &labels)
-{
-    QStringList texts;
-    for (QQuickItem *label : labels) {
-        if (label->isVisible())
-            texts.append(label->property("text").toString());
-    }
-    return texts;
-}
+using PlotaraTest::visibleTexts;
 
 } // namespace
 
