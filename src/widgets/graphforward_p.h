@@ -5,6 +5,10 @@
 // which may be missing when it could not be created: these read and write
 // through the graph's own getters and setters, and do nothing without one.
 
+#include <qquickgraphsitem.h>
+
+#include <QtCore/qlist.h>
+
 #include <utility>
 
 namespace GraphForward {
@@ -34,6 +38,36 @@ bool call(Graph *graph, void (Owner::*operation)())
         return false;
     (graph->*operation)();
     return true;
+}
+
+// The graph's series of type Series, in the graph's order (a checked cast
+// per entry).
+template <typename Series>
+QList<Series *> seriesOfType(const QQuickGraphsItem *graph)
+{
+    QList<Series *> typed;
+    if (!graph)
+        return typed;
+    for (QAbstract3DSeries *series : graph->seriesList()) {
+        if (auto *entry = qobject_cast<Series *>(series))
+            typed.append(entry);
+    }
+    return typed;
+}
+
+// The graph's axes of type Axis, in the graph's order (a checked cast per
+// entry).
+template <typename Axis>
+QList<Axis *> axesOfType(const QQuickGraphsItem *graph)
+{
+    QList<Axis *> typed;
+    if (!graph)
+        return typed;
+    for (QAbstract3DAxis *axis : graph->axes()) {
+        if (auto *entry = qobject_cast<Axis *>(axis))
+            typed.append(entry);
+    }
+    return typed;
 }
 
 } // namespace GraphForward

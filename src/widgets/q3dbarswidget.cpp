@@ -57,15 +57,7 @@ void Q3DBarsWidget::insertSeries(int index, QBar3DSeries *series)
 
 QList<QBar3DSeries *> Q3DBarsWidget::seriesList() const
 {
-    QList<QBar3DSeries *> barSeries;
-    const QQuickGraphsBars *graph = graphBars();
-    if (!graph)
-        return barSeries;
-    for (QAbstract3DSeries *series : graph->seriesList()) {
-        if (auto *bars = qobject_cast<QBar3DSeries *>(series))
-            barSeries.append(bars);
-    }
-    return barSeries;
+    return GraphForward::seriesOfType<QBar3DSeries>(graphBars());
 }
 
 QBar3DSeries *Q3DBarsWidget::selectedSeries() const
