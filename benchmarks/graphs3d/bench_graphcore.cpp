@@ -8,6 +8,12 @@
 // - the first frame and peak memory of a graph with a 500-label category
 //   axis, against one with 5 (each measured in a process of its own), with
 //   the time of the graph's polish step in that frame.
+// With --custom-items, instead:
+// - a 360-frame camera orbit of the graph with 500 textured custom items and
+//   100 custom labels (half of them facing the camera), against the same
+//   orbit of the bare graph box;
+// - 360 frames of a 128 x 128 x 128 8-bit volume with one Z slice rewritten
+//   each frame, against 360 idle frames of the bare graph box.
 //
 // Whole frames are mostly rendering (software OpenGL here), which other
 // work on the machine slows; the polish step (the synchronisation and the
@@ -16,12 +22,16 @@
 //   cmake --build build --target bench_graphcore
 //   QSG_RHI_BACKEND=opengl QSG_RENDER_LOOP=basic LIBGL_ALWAYS_SOFTWARE=1 \
 //       xvfb-run -a -s "-screen 0 1920x1080x24" build/benchmarks/bench_graphcore
+//   (the same with --custom-items for the custom item workloads)
 
 #include <benchmarkrun.h>
 #include <allocationcounter.h>
 #include <testgraph.h>
 
 #include <qcategory3daxis.h>
+#include <qcustom3ditem.h>
+#include <qcustom3dlabel.h>
+#include <qcustom3dvolume.h>
 #include <qvalue3daxis.h>
 
 #include <QtCore/qelapsedtimer.h>
@@ -102,6 +112,92 @@ int measureCategories(int count)
     return 0;
 }
 
+// The custom item workloads, each against the bare graph box in the same run.
+int measureCustomItems()
+{
+    using PlotaraBenchmark::report;
+    std::printf("1280x720 window; frame = polish + synchronisation + render + read-back\n");
+    auto window = show(graphDocument);
+    auto *graph = qobject_cast<TestGraph *>(window->rootObject());
+    for (int i = 0; i < 3; ++i)
+        frame(*window);
+    const auto orbit = [&] {
+        frame(*window);
+        graph->polishNanoseconds = 0;
+        return millisecondsPerFrame(*window, 360,
+                                    [&](int i) { graph->setCameraXRotation(float(i)); });
+    };
+    const double bareMs = orbit();
+    const double barePolishMs = double(graph->polishNanoseconds) / 1e6 / 360.0;
+    const double bareIdleMs = millisecondsPerFrame(*window, 360, [](int) {});
+
+    // 500 textured items on a grid through the box, 100 labels above them.
+    for (int i = 0; i < 500; ++i) {
+        QImage texture(16, 16, QImage::Format_ARGB32);
+        texture.fill(QColor::fromHsv(i * 7 % 360, 200, 230));
+        auto *item = new QCustom3DItem(QStringLiteral(":/defaultMeshes/barMeshFull"),
+                                       QVector3D(float(i % 10), float(i / 10 % 10),
+                                                 float(i / 100) * 2.0f),
+                                       QVector3D(0.03f, 0.03f, 0.03f), QQuaternion(), texture);
+        graph->addCustomItem(item);
+    }
+    for (int i = 0; i < 100; ++i) {
+        auto *label = new QCustom3DLabel(QStringLiteral("label %1").arg(i),
+                                         QFont(QStringLiteral("Arial"), 16),
+                                         QVector3D(float(i % 10), 10.0f, float(i / 10)),
+                                         QVector3D(1, 1, 1), QQuaternion());
+        label->setFacingCamera(i % 2 == 0);
+        graph->addCustomItem(label);
+    }
+    frame(*window);
+    const double itemsMs = orbit();
+    const double itemsPolishMs = double(graph->polishNanoseconds) / 1e6 / 360.0;
+    report("baseline: bare graph box, 360-frame camera orbit", bareMs, "ms/frame");
+    report("500 textured items + 100 labels, 360-frame camera orbit", itemsMs, "ms/frame");
+    report("  ratio to the bare box", itemsMs / bareMs, "x");
+    report("baseline: bare graph box, graph's polish per orbit frame", barePolishMs, "ms/frame");
+    report("500 items + 100 labels, graph's polish per orbit frame", itemsPolishMs, "ms/frame");
+    report("  ratio to the bare box", itemsPolishMs / barePolishMs, "x");
+    graph->removeCustomItems();
+
+    // A 128^3 8-bit volume; each frame rewrites one Z slice.
+    constexpr int side = 128;
+    auto *volume = new QCustom3DVolume;
+    volume->setTextureFormat(QImage::Format_Indexed8);
+    QList<QRgb> colors(256);
+    for (int i = 0; i < 256; ++i)
+        colors[i] = qRgba(i, 255 - i, 128, i);
+    volume->setColorTable(colors);
+    volume->setTextureDimensions(side, side, side);
+    volume->setTextureData(new QList<uchar>(side * side * side, 40));
+    volume->setPosition(QVector3D(5, 5, 5));
+    volume->setScaling(QVector3D(1.5f, 1.5f, 0.8f));
+    volume->setUseHighDefShader(false);
+    graph->addCustomItem(volume);
+    frame(*window);
+    const double volumeIdleMs = millisecondsPerFrame(*window, 360, [](int) {});
+    const double volumeOrbitMs = orbit();
+    QByteArray slice(side * side, '\0');
+    graph->polishNanoseconds = 0;
+    const double volumeMs = millisecondsPerFrame(*window, 360, [&](int i) {
+        slice.fill(char(i % 256));
+        volume->setSubTextureData(Qt::ZAxis, i % side,
+                                  reinterpret_cast<const uchar *>(slice.constData()));
+    });
+    const double volumePolishMs = double(graph->polishNanoseconds) / 1e6 / 360.0;
+    report("baseline: bare graph box, 360 idle frames", bareIdleMs, "ms/frame");
+    report("128^3 8-bit volume, one Z slice rewritten per frame", volumeMs, "ms/frame");
+    report("  ratio to the bare box", volumeMs / bareIdleMs, "x");
+    report("128^3 8-bit volume, idle frames", volumeIdleMs, "ms/frame");
+    report("128^3 8-bit volume, 360-frame camera orbit (drawn anew, no upload)", volumeOrbitMs,
+           "ms/frame");
+    report("  rewritten frames' ratio to orbit frames (the upload's share)",
+           volumeMs / volumeOrbitMs, "x");
+    report("  graph's polish per frame (repacking and handing over the texels)", volumePolishMs,
+           "ms/frame");
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -114,6 +210,8 @@ int main(int argc, char **argv)
 
     if (argc == 3 && qstrcmp(argv[1], "--categories") == 0)
         return measureCategories(QByteArray(argv[2]).toInt());
+    if (argc == 2 && qstrcmp(argv[1], "--custom-items") == 0)
+        return measureCustomItems();
 
     using PlotaraBenchmark::report;
     std::printf("1280x720 window; frame = polish + synchronisation + render + read-back\n");

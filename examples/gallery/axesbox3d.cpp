@@ -38,3 +38,10 @@ void AxesBox3D::calculateSceneScalingFactors()
     // A polar grid fills the floor: its outermost circle touches the walls.
     d->polarRadius = qMin(d->scaleWithBackground.x(), d->scaleWithBackground.z());
 }
+
+void AxesBox3D::openSliceView()
+{
+    setSelectionMode(QGraphs3D::SelectionFlag::Slice | QGraphs3D::SelectionFlag::Row);
+    createSliceView();
+    QQuickGraphsItemPrivate::get(this)->raise(QQuickGraphsItemChange::SliceToggle);
+}

@@ -23,6 +23,9 @@ public:
     void setValueAxisY(QValue3DAxis *axis);
     QValue3DAxis *valueAxisZ() const { return qobject_cast<QValue3DAxis *>(axisZ()); }
     void setValueAxisZ(QValue3DAxis *axis);
+    // Opens the slice view of the rows (X along its floor), empty but for
+    // its grid, labels and titles.
+    Q_INVOKABLE void openSliceView();
 
 Q_SIGNALS:
     void axesChanged();

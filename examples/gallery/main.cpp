@@ -9,6 +9,7 @@
 
 #include "galleryrenderer.h"
 #include "axesbox3d.h"
+#include "samplevolume.h"
 #include "gallerytablemodel.h"
 
 #include <QtCore/qcommandlineparser.h>
@@ -93,6 +94,7 @@ int main(int argc, char **argv)
     // The table that pages driving graphs from an item model edit.
     qmlRegisterType<GalleryTableModel>("PlotaraGallery", 1, 0, "GalleryTableModel");
     qmlRegisterType<AxesBox3D>("PlotaraGallery", 1, 0, "AxesBox3D");
+    qmlRegisterType<SampleVolume>("PlotaraGallery", 1, 0, "SampleVolume");
     QGuiApplication::setApplicationName(QStringLiteral("Plotara gallery"));
     QSurfaceFormat::setDefaultFormat(QQuick3D::idealSurfaceFormat());
 

@@ -17,6 +17,10 @@
 #include <qscatter3dseries.h>
 #include <qsurface3dseries.h>
 #include <qcategory3daxis.h>
+#include <qcustom3ditem.h>
+#include <qcustom3dlabel.h>
+#include <qcustom3dvolume.h>
+#include <qquickgraphsitem_p.h>
 #include <qgraphstheme.h>
 #include <qlogvalue3daxisformatter.h>
 #include <qquickgraphsbars.h>
@@ -138,6 +142,8 @@ private slots:
     void dataModels();
     void itemModels_data();
     void itemModels();
+    void customItems_data();
+    void customItems();
     void barsGraph_data();
     void barsGraph();
 
@@ -695,6 +701,118 @@ void tst_BadInput3D::itemModels_data()
 }
 
 void tst_BadInput3D::itemModels()
+{
+    runRow(*m_stage);
+}
+
+void tst_BadInput3D::customItems_data()
+{
+    addColumns<Action3D>();
+    QTest::newRow("custom items null, foreign, twice and deleted while drawn") << Action3D([](Stage &stage, TestGraph *graph) {
+        QCOMPARE(graph->addCustomItem(nullptr), -1);
+        graph->removeCustomItem(nullptr);
+        graph->releaseCustomItem(nullptr);
+        QCustom3DItem foreign;
+        graph->removeCustomItem(&foreign);
+        graph->releaseCustomItem(&foreign);
+        auto *item = new QCustom3DItem;
+        item->setMeshFile(QStringLiteral(":/defaultMeshes/sphereMesh"));
+        QCOMPARE(graph->addCustomItem(item), graph->addCustomItem(item));
+        auto *volume = new QCustom3DVolume;
+        volume->setTextureDimensions(2, 2, 2);
+        volume->setTextureData(new QList<uchar>(32, 0xff));
+        graph->addCustomItem(volume);
+        auto *label = new QCustom3DLabel;
+        graph->addCustomItem(label);
+        stage.exercise(graph);
+        // Deleted behind the graph's back, drawn since.
+        delete item;
+        delete volume;
+        delete label;
+        QVERIFY(graph->customItems().isEmpty());
+        graph->removeCustomItemAt(QVector3D(NaN, Inf, -Inf));
+        graph->removeCustomItems();
+    }) << QList<QByteArray>();
+    QTest::newRow("custom items placed and sized not finite or far outside") << Action3D([](Stage &stage, TestGraph *graph) {
+        const QList<QVector3D> places{ QVector3D(NaN, 0, 0), QVector3D(Inf, -Inf, 0),
+                                       QVector3D(1e30f, -1e30f, 1e30f), QVector3D(5, 5, 0) };
+        for (const QVector3D &place : places) {
+            for (bool absolute : { false, true }) {
+                auto *item = new QCustom3DItem;
+                item->setMeshFile(QStringLiteral(":/defaultMeshes/barMeshFull"));
+                item->setPosition(place);
+                item->setPositionAbsolute(absolute);
+                item->setScaling(QVector3D(NaN, 1e30f, -1));
+                item->setScalingAbsolute(!absolute);
+                item->setRotation(QQuaternion(NaN, 0, 0, 0));
+                item->setTextureImage(QImage(1, 20000, QImage::Format_Mono));
+                graph->addCustomItem(item);
+                auto *label = new QCustom3DLabel(QString(20000, QLatin1Char('W')),
+                                                 QFont(QStringLiteral("Arial"), 1000), place,
+                                                 QVector3D(Inf, 0, 0), QQuaternion());
+                label->setPositionAbsolute(absolute);
+                label->setFacingCamera(absolute);
+                graph->addCustomItem(label);
+            }
+        }
+        // The category Z axis has two labels: data scaling divides by its span.
+        auto *onCategories = new QCustom3DVolume;
+        onCategories->setScalingAbsolute(false);
+        onCategories->setPosition(QVector3D(5, 5, 0.5f));
+        graph->addCustomItem(onCategories);
+        graph->setPolar(true);
+        stage.exercise(graph);
+        graph->setPolar(false);
+    }) << QList<QByteArray>();
+    QTest::newRow("volumes with missing, short, oversized and rewritten texels") << Action3D([](Stage &stage, TestGraph *graph) {
+        auto *volume = new QCustom3DVolume;
+        volume->setPosition(QVector3D(5, 5, 0));
+        graph->addCustomItem(volume);
+        stage.exercise(graph);
+        volume->setTextureDimensions(IntMax, IntMax, IntMax);
+        volume->setTextureData(new QList<uchar>(16, 1));
+        volume->setSliceIndices(IntMax, -IntMax, 0);
+        volume->setDrawSlices(true);
+        volume->setDrawSliceFrames(true);
+        stage.exercise(graph);
+        QVERIFY(volume->renderSlice(Qt::ZAxis, 0).isNull());
+        volume->setSubTextureData(Qt::ZAxis, 0, QImage(4, 4, QImage::Format_ARGB32));
+        const uchar texels[64] = {};
+        volume->setSubTextureData(Qt::XAxis, IntMax, texels);
+        volume->setTextureDimensions(70000, 1, 1);
+        volume->setTextureData(new QList<uchar>(70000 * 4, 0xff));
+        stage.exercise(graph);
+        volume->setTextureFormat(QImage::Format_Indexed8);
+        volume->setTextureDimensions(3, 3, 3);
+        volume->setTextureData(new QList<uchar>(4 * 3 * 3, 7));
+        volume->setColorTable({});
+        volume->setAlphaMultiplier(Inf);
+        volume->setUseHighDefShader(false);
+        stage.exercise(graph);
+        QList<QImage *> images{ nullptr, nullptr };
+        QVERIFY(!volume->createTextureData(images));
+        stage.exercise(graph);
+    }) << QList<QByteArray>{ "setSubTextureData Invalid image size or format.",
+                             "setSubTextureData Attempted to set invalid subtexture.",
+                             "^A volume of 70000 x 1 x 1 texels does not fit in the largest "
+                             "texture.*",
+                             "createTextureData Not all images were of the same size." };
+    QTest::newRow("slice view without a row or column, with sub-viewports far outside") << Action3D([](Stage &stage, TestGraph *graph) {
+        graph->setSelectionMode(QGraphs3D::SelectionFlag::Slice);
+        graph->createSliceView();
+        graph->updateSliceGrid();
+        graph->updateSliceLabels();
+        graph->setSelectionMode(QGraphs3D::SelectionFlag::Slice
+                                | QGraphs3D::SelectionFlag::Column);
+        graph->scene()->setPrimarySubViewport(QRect(-IntMax / 2, 0, IntMax, IntMax));
+        graph->scene()->setSecondarySubViewport(QRect(0, 0, IntMax, 1));
+        QQuickGraphsItemPrivate::get(graph)->raise(QQuickGraphsItemChange::SliceToggle);
+        stage.exercise(graph);
+        QVERIFY(graph->width() <= 400 && graph->height() <= 300);
+    }) << QList<QByteArray>{ "Invalid axis type", "Invalid selection mode" };
+}
+
+void tst_BadInput3D::customItems()
 {
     runRow(*m_stage);
 }

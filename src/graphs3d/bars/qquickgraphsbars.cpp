@@ -68,19 +68,14 @@ void QQuickGraphsBarsPrivate::raiseBars(QQuickGraphsBarsChanges change)
 QQuickGraphsBars::QQuickGraphsBars(QQuickItem *parent)
     : QQuickGraphsItem(*new QQuickGraphsBarsPrivate, parent)
 {
-    Q_D(QQuickGraphsBars);
-    d->wallLinesForXZ = false;
-    connect(this, &QQuickGraphsItem::axisXChanged, this, &QQuickGraphsBars::handleAxisXChanged);
-    connect(this, &QQuickGraphsItem::axisYChanged, this, &QQuickGraphsBars::handleAxisYChanged);
-    connect(this, &QQuickGraphsItem::axisZChanged, this, &QQuickGraphsBars::handleAxisZChanged);
+    // Bars draw no X and Z lines on the walls and refuse polar mode with a
+    // warning (the value is kept all the same).
+    setGraphType(GraphType::Bars);
     // The core made value axes before this graph could say which it wants:
     // rows and columns are categories.
     setAxisX(nullptr);
     setAxisZ(nullptr);
     handleAxisYChanged(axisY());
-    // Bars stand in rows and columns; the value is kept all the same.
-    connect(this, &QQuickGraphsItem::polarChanged, this,
-            [] { qWarning("Polar type with bars is not supported."); });
     setAcceptedMouseButtons(Qt::AllButtons);
     setFlag(ItemAcceptsInputMethod);
 }

@@ -14,11 +14,14 @@
 
 #include <plotarachange_p.h>
 #include <qabstract3dseries.h>
+#include <qcustom3ditem.h>
 #include <qgraphstheme.h>
 #include <qvalue3daxis.h>
 
 #include <QtQuick/qquickwindow.h>
+#include <QtQuick3D/private/qquick3dobject_p.h>
 #include <QtQuick3D/private/qquick3drepeater_p.h>
+#include <QtQuick3D/private/qquick3dscenemanager_p.h>
 #include <QtQuick3D/private/qquick3dsceneenvironment_p.h>
 
 using AxisOrientation = QAbstract3DAxis::AxisOrientation;
@@ -45,6 +48,13 @@ QQuickGraphsItem::QQuickGraphsItem(QQuickGraphsItemPrivate &dd, QQuickItem *pare
         if (Plotara::assignIfChanged(d->queriedGraphPosition, queried))
             emit queriedGraphPositionChanged(queried);
     });
+    connect(d->scene, &Q3DScene::primarySubViewportChanged, this,
+            &QQuickGraphsItem::handlePrimarySubViewportChanged);
+    connect(d->scene, &Q3DScene::secondarySubViewportChanged, this,
+            &QQuickGraphsItem::handleSecondarySubViewportChanged);
+    connect(d->scene, &Q3DScene::secondarySubviewOnTopChanged, this,
+            &QQuickGraphsItem::handleSecondarySubviewOnTopChanged);
+    d->secondarySubviewOnTop = d->scene->isSecondarySubviewOnTop();
     setTheme(d->ensureDefaultTheme());
     for (AxisOrientation orientation :
          { AxisOrientation::X, AxisOrientation::Y, AxisOrientation::Z })
@@ -57,6 +67,11 @@ QQuickGraphsItem::QQuickGraphsItem(QQuickGraphsItemPrivate &dd, QQuickItem *pare
     setRenderMode(QQuick3DViewport::Offscreen);
     d->applySamples(4);
     setAcceptTouchEvents(true);
+
+    // A graph made with new in C++ is complete from the start and is never
+    // told (QML calls componentComplete() on the graphs it makes): once the
+    // derived graph is constructed, it completes itself when it has a window.
+    QMetaObject::invokeMethod(this, &QQuickGraphsItem::completeMadeInCode, Qt::QueuedConnection);
 
     d->inputHandler = new QGraphsInputHandler(this);
     d->inputHandler->setSize(size());
@@ -78,8 +93,18 @@ QQuickGraphsItem::~QQuickGraphsItem()
     for (QAbstract3DSeries *series : std::as_const(d->seriesList))
         disconnect(series, nullptr, this, nullptr);
     disconnect(d->scene, nullptr, this, nullptr);
+    for (QCustom3DItem *item : std::as_const(d->customItems))
+        disconnect(item, nullptr, this, nullptr);
+    for (QQuickGraphsVolume &record : d->volumes)
+        d->deleteVolumeRecord(record);
+    d->volumes.clear();
     for (const QMetaObject::Connection &connection : d->windowConnections)
         disconnect(connection);
+    // The slice view goes with the graph, before the scene it shows.
+    disconnect(d->sliceParentWidth);
+    disconnect(d->sliceParentHeight);
+    delete d->slice.view;
+    d->slice = {};
     for (QQuick3DRepeater *repeater : d->repeaters) {
         if (repeater)
             repeater->setModel(0);
@@ -103,6 +128,20 @@ void QQuickGraphsItem::componentComplete()
     emitNeedRender();
 }
 
+void QQuickGraphsItem::completeMadeInCode()
+{
+    QQuickWindow *current = window();
+    if (!current)
+        return;
+    // Made with a parent item in a window, the viewport had its window
+    // before it listened for it: its scene is told now.
+    QQuick3DSceneManager *manager = QQuick3DObjectPrivate::get(rootNode())->sceneManager;
+    if (manager && manager->window() != current)
+        manager->setWindow(current);
+    if (!d_func()->componentCompleted && isComponentComplete())
+        componentComplete();
+}
+
 void QQuickGraphsItem::updatePolish()
 {
     Q_D(QQuickGraphsItem);
@@ -121,8 +160,11 @@ void QQuickGraphsItem::itemChange(ItemChange change, const ItemChangeData &value
 {
     QQuick3DViewport::itemChange(change, value);
     // The viewport does not announce window changes of subclasses in Qt 6.4.
-    if (change == ItemSceneChange)
+    if (change == ItemSceneChange) {
         handleWindowChanged();
+        if (value.window)
+            completeMadeInCode();
+    }
     updateWindowParameters();
 }
 
@@ -318,6 +360,20 @@ QGraphs3D::SelectionFlags QQuickGraphsItem::selectionMode() const
     return d_func()->selectionMode;
 }
 
+QQuickGraphsItem::GraphType QQuickGraphsItem::graphType() const
+{
+    return d_func()->graphType;
+}
+
+void QQuickGraphsItem::setGraphType(GraphType type)
+{
+    Q_D(QQuickGraphsItem);
+    d->graphType = type;
+    // Bars stand on the floor; their walls show only the Y lines.
+    d->wallLinesForXZ = type != GraphType::Bars;
+    d->raise(Change::Grid);
+}
+
 void QQuickGraphsItem::setSelectionMode(QGraphs3D::SelectionFlags mode)
 {
     Q_D(QQuickGraphsItem);
@@ -431,7 +487,9 @@ void QQuickGraphsItem::setOrthoProjection(bool enable)
     Q_D(QQuickGraphsItem);
     if (!Plotara::assignIfChanged(d->orthoProjection, enable))
         return;
-    d->changes.graph |= Change::OrthoProjection | Change::CameraMoved;
+    // Volumes march their rays for the projection in use.
+    d->changes.graph |= Change::OrthoProjection | Change::CameraMoved
+            | Change::CustomItemProperties;
     emit orthoProjectionChanged(enable);
     if (enable && d->shadowQuality != QGraphs3D::ShadowQuality::None) {
         d->shadowQuality = QGraphs3D::ShadowQuality::None;
@@ -468,6 +526,8 @@ void QQuickGraphsItem::setPolar(bool enable)
     Q_D(QQuickGraphsItem);
     if (!Plotara::assignIfChanged(d->polar, enable))
         return;
+    if (d->graphType == GraphType::Bars)
+        qWarning("Polar type with bars is not supported.");
     d->changes.graph |= Change::SceneScaling | Change::Data;
     emit polarChanged(enable);
     emitNeedRender();

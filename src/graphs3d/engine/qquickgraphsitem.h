@@ -18,6 +18,11 @@
 
 class Q3DScene;
 class QAbstract3DSeries;
+class QCustom3DItem;
+class QQuick3DCustomMaterial;
+class QQuick3DNode;
+class QQuick3DObject;
+class QQuick3DPrincipledMaterial;
 class QGraphsTheme;
 class QQuick3DDirectionalLight;
 class QQuick3DRepeater;
@@ -61,6 +66,7 @@ class Q_PLOTARA_EXPORT QQuickGraphsItem : public QQuick3DViewport
     Q_PROPERTY(float lightStrength READ lightStrength WRITE setLightStrength NOTIFY lightStrengthChanged)
     Q_PROPERTY(float shadowStrength READ shadowStrength WRITE setShadowStrength NOTIFY shadowStrengthChanged)
     Q_PROPERTY(bool shaderGridEnabled READ isShaderGridEnabled WRITE setShaderGridEnabled NOTIFY shaderGridEnabledChanged)
+    Q_PROPERTY(QQmlListProperty<QCustom3DItem> customItemList READ customItemList CONSTANT)
     Q_PROPERTY(bool zoomEnabled READ zoomEnabled WRITE setZoomEnabled NOTIFY zoomEnabledChanged)
     Q_PROPERTY(bool zoomAtTargetEnabled READ zoomAtTargetEnabled WRITE setZoomAtTargetEnabled NOTIFY zoomAtTargetEnabledChanged)
     Q_PROPERTY(bool rotationEnabled READ rotationEnabled WRITE setRotationEnabled NOTIFY rotationEnabledChanged)
@@ -81,6 +87,11 @@ class Q_PLOTARA_EXPORT QQuickGraphsItem : public QQuick3DViewport
     Q_PROPERTY(QGraphs3D::CameraPreset cameraPreset READ cameraPreset WRITE setCameraPreset NOTIFY cameraPresetChanged)
 
 public:
+    // What kind of graph derives from the core; each graph kind sets it in
+    // its constructor (setGraphType). Polar mode and the wall grid depend
+    // on it.
+    enum class GraphType { None, Bars, Scatter, Surface };
+
     explicit QQuickGraphsItem(QQuickItem *parent = nullptr);
     ~QQuickGraphsItem() override;
 
@@ -149,6 +160,21 @@ public:
     Q_INVOKABLE virtual void clearSelection();
     Q_INVOKABLE virtual int selectedLabelIndex() const;
     Q_INVOKABLE virtual QAbstract3DAxis *selectedAxis() const;
+    Q_INVOKABLE virtual qsizetype selectedCustomItemIndex() const;
+    Q_INVOKABLE virtual QCustom3DItem *selectedCustomItem() const;
+
+    // Custom items: the graph owns the items added to it and draws them.
+    QQmlListProperty<QCustom3DItem> customItemList();
+    // Returns the item's index; adding an item twice returns its index.
+    Q_INVOKABLE virtual qsizetype addCustomItem(QCustom3DItem *item);
+    Q_INVOKABLE virtual void removeCustomItems();
+    // Removes and deletes an item of this graph; other items are left alone.
+    Q_INVOKABLE virtual void removeCustomItem(QCustom3DItem *item);
+    // Removes and deletes every item at exactly this position.
+    Q_INVOKABLE virtual void removeCustomItemAt(QVector3D position);
+    // Hands an item of this graph back to the caller, who then owns it.
+    Q_INVOKABLE virtual void releaseCustomItem(QCustom3DItem *item);
+    QList<QCustom3DItem *> customItems() const;
     // The scene position of the first thing under point, (0, 0, 0) if none.
     QVector3D graphPositionAt(QPoint point);
 
@@ -284,6 +310,62 @@ Q_SIGNALS:
 protected:
     QQuickGraphsItem(QQuickGraphsItemPrivate &dd, QQuickItem *parent);
 
+    // Hooks for the graph kinds (bars, scatter, surface). A graph kind:
+    // - sets its type in its constructor;
+    void setGraphType(GraphType type);
+    GraphType graphType() const;
+    // - reacts to a new axis in a slot (after the core connected it and
+    //   raised its change flags) and to a range change of any axis (call
+    //   the base, which records the change);
+    virtual void handleAxisXChanged(QAbstract3DAxis *axis);
+    virtual void handleAxisYChanged(QAbstract3DAxis *axis);
+    virtual void handleAxisZChanged(QAbstract3DAxis *axis);
+    virtual void handleAxisRangeChangedBySender(QObject *sender);
+    // - queues the series whose data changed; the next synchronisation calls
+    //   updateGraph() once for all of them (with Data in updatingGraph) and
+    //   clears the list afterwards;
+    void markSeriesDataChanged(QAbstract3DSeries *series);
+    QList<QAbstract3DSeries *> changedSeriesList() const;
+    // - makes its materials with these factories (a graph made in C++
+    //   without a QML engine gets one of its own for the QML materials);
+    QQuick3DPrincipledMaterial *createPrincipledMaterial(QQuick3DObject *parent);
+    QQuick3DCustomMaterial *createQmlCustomMaterial(const QUrl &url, QQuick3DObject *parent);
+    // - picks its own instances after doPicking() of the base returned true
+    //   (false: a custom item was hit and nothing else may be selected), and
+    //   shows the floating item label: set its "labelText" and visibility
+    //   (itemLabel()) and place it with updateItemLabel(scene position);
+    QQuickItem *itemLabel() const;
+    void updateItemLabel(const QVector3D &position);
+    // - with a selection mode that has Slice, creates the slice view
+    //   (createSliceView(), setting sliceOrthoCamera first through
+    //   setSliceOrthoCamera) and fills it in updateSliceGraph() after the
+    //   base opened or closed it: its scene is sliceView()->scene(), its
+    //   item label sliceItemLabel(), placed by updateSliceItemLabel().
+    bool checkSliceEnabled();
+    virtual void createSliceView();
+    void setSliceOrthoCamera(bool orthographic);
+    QQuick3DViewport *sliceView() const;
+    QQuick3DNode *sliceItemLabel() const;
+    virtual void updateSliceItemLabel(const QString &label, const QVector3D &position);
+    void createSliceCamera();
+    void updateSliceGrid();
+    void updateSliceLabels();
+    // Shrinks the graph into the primary sub-viewport (the widget host calls
+    // these when it is resized).
+    void minimizeMainGraph();
+    void updateSubViews();
+    virtual void handleParentWidthChange();
+    virtual void handleParentHeightChange();
+    void handlePrimarySubViewportChanged(QRect rect);
+    void handleSecondarySubViewportChanged(QRect rect);
+    void handleSecondarySubviewOnTopChanged(bool onTop);
+    // Data coordinates to scene coordinates of the graph box; an axis whose
+    // range is empty counts as one unit wide.
+    QVector3D graphPosToAbsolute(const QVector3D &position) const;
+
+    // Custom items: any of them changed (connected to their needUpdate).
+    void updateCustomItem();
+
     void componentComplete() override;
     void updatePolish() override;
     void itemChange(ItemChange change, const ItemChangeData &value) override;
@@ -330,6 +412,11 @@ protected:
                                                      int index);
     virtual float calculateCategoryGridLinePosition(QAbstract3DAxis *axis, int index);
     virtual void updateSliceGraph();
+    // Custom items: their nodes, the volumes' materials and texels, and the
+    // labels that face the camera.
+    void updateCustomData();
+    void updateCustomVolumes();
+    void updateCustomLabelsRotation();
 
     // The grid, labels and titles, and the camera.
     void updateGrid();
@@ -344,6 +431,8 @@ protected:
     std::unique_ptr<QQuickGraphsItemPrivate> graphsD;
 
 private:
+    void completeMadeInCode();
+
     Q_DECLARE_PRIVATE_D(graphsD, QQuickGraphsItem)
     Q_DISABLE_COPY_MOVE(QQuickGraphsItem)
     friend class QQuickGraphsItemPrivate;

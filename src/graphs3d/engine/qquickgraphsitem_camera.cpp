@@ -182,6 +182,9 @@ void QQuickGraphsItem::setCameraPreset(QGraphs3D::CameraPreset preset)
         d->emitCameraRotations(oldX, oldY);
     }
     setCameraTargetPosition(QVector3D());
+    // The camera nodes move at once, so that positions mapped through the
+    // camera right after are the preset's.
+    updateCamera();
     if (presetChanged)
         emit cameraPresetChanged(preset);
     emitNeedRender();

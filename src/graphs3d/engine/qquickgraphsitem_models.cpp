@@ -110,6 +110,32 @@ void QQuickGraphsItem::handleAxisAutoAdjustRangeChangedInOrientation(AxisOrienta
     Q_UNUSED(autoAdjust);
 }
 
+void QQuickGraphsItem::handleAxisXChanged(QAbstract3DAxis *axis)
+{
+    Q_UNUSED(axis);
+}
+
+void QQuickGraphsItem::handleAxisYChanged(QAbstract3DAxis *axis)
+{
+    Q_UNUSED(axis);
+}
+
+void QQuickGraphsItem::handleAxisZChanged(QAbstract3DAxis *axis)
+{
+    Q_UNUSED(axis);
+}
+
+void QQuickGraphsItem::handleAxisRangeChangedBySender(QObject *sender)
+{
+    Q_D(QQuickGraphsItem);
+    const int index = d->axisIndexOf(sender);
+    if (index < 0) {
+        qWarning("%s %s", "handleAxisRangeChangedBySender", "invoked for invalid axis");
+        return;
+    }
+    d->raiseAxisChange(index, AxisChange::Range);
+}
+
 int QQuickGraphsItemPrivate::axisIndex(AxisOrientation orientation)
 {
     switch (orientation) {
@@ -168,12 +194,15 @@ void QQuickGraphsItemPrivate::setAxis(AxisOrientation orientation, QAbstract3DAx
     connectAxis(index, axis);
     switch (orientation) {
     case AxisOrientation::X:
+        q->handleAxisXChanged(axis);
         emit q->axisXChanged(axis);
         break;
     case AxisOrientation::Y:
+        q->handleAxisYChanged(axis);
         emit q->axisYChanged(axis);
         break;
     case AxisOrientation::Z:
+        q->handleAxisZChanged(axis);
         emit q->axisZChanged(axis);
         break;
     case AxisOrientation::None:
@@ -195,7 +224,9 @@ void QQuickGraphsItemPrivate::connectAxis(int index, QAbstract3DAxis *axis)
     raises(axis, &QAbstract3DAxis::titleFixedChanged, AxisChange::Title);
     raises(axis, &QAbstract3DAxis::titleOffsetChanged, AxisChange::Title);
     raises(axis, &QAbstract3DAxis::labelsChanged, AxisChange::Labels);
-    raises(axis, &QAbstract3DAxis::rangeChanged, AxisChange::Range);
+    // The graph kinds react to a range change beyond the flag.
+    QObject::connect(axis, &QAbstract3DAxis::rangeChanged, q,
+                     [q, axis] { q->handleAxisRangeChangedBySender(axis); });
     raises(axis, &QAbstract3DAxis::labelAutoRotationChanged, AxisChange::LabelAutoRotation);
     raises(axis, &QAbstract3DAxis::labelVisibilityChanged, AxisChange::LabelVisibility);
     // A value axis' label format, like its range and segment count, comes
@@ -462,6 +493,7 @@ void QQuickGraphsItem::insertSeries(qsizetype index, QAbstract3DSeries *series)
                 [this, series] { handleSeriesVisibilityChangedBySender(series); });
         connect(series, &QObject::destroyed, this, [this, series] {
             Q_D(QQuickGraphsItem);
+            d->changedSeries.removeAll(series);
             if (d->seriesList.removeAll(series) > 0)
                 d->raise(QQuickGraphsItemChange::SeriesVisuals | QQuickGraphsItemChange::Data);
         });
@@ -477,6 +509,7 @@ void QQuickGraphsItem::removeSeriesInternal(QAbstract3DSeries *series)
         return;
     disconnect(series, nullptr, this, nullptr);
     d->seriesList.removeAll(series);
+    d->changedSeries.removeAll(series);
     QAbstract3DSeriesPrivate::get(series)->setGraph(nullptr);
     d->raise(QQuickGraphsItemChange::SeriesVisuals | QQuickGraphsItemChange::Data);
 }
@@ -498,6 +531,21 @@ void QQuickGraphsItem::handleSeriesVisibilityChangedBySender(QObject *sender)
 }
 
 void QQuickGraphsItem::adjustAxisRanges() { }
+
+void QQuickGraphsItem::markSeriesDataChanged(QAbstract3DSeries *series)
+{
+    Q_D(QQuickGraphsItem);
+    if (!series || !hasSeries(series))
+        return;
+    if (!d->changedSeries.contains(series))
+        d->changedSeries.append(series);
+    emitNeedRender();
+}
+
+QList<QAbstract3DSeries *> QQuickGraphsItem::changedSeriesList() const
+{
+    return d_func()->changedSeries;
+}
 
 void QQuickGraphsItem::markSeriesItemLabelsDirty()
 {

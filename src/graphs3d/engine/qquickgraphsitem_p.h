@@ -16,13 +16,22 @@
 #include <gridlayout_p.h>
 #include <labellayout_p.h>
 
+#include <volumetexture_p.h>
+
+#include <QtCore/qhash.h>
 #include <QtCore/qlist.h>
 #include <QtCore/qpointer.h>
+#include <QtCore/qrect.h>
 
 #include <array>
 
 class GridLineGeometry;
 class Q3DScene;
+class QCustom3DItem;
+class QCustom3DLabel;
+class QCustom3DVolume;
+class QQmlEngine;
+class QQuick3DViewport;
 class QAbstract3DSeries;
 class QGraphsInputHandler;
 class QQmlComponent;
@@ -60,9 +69,16 @@ enum class QQuickGraphsItemChange : quint32 {
     Data = 1u << 12,
     // Colours, meshes or visibility of series changed.
     SeriesVisuals = 1u << 13,
+    // Custom items were added or removed, or one of them changed
+    // (updateCustomItem): their nodes are brought up to date.
+    CustomItems = 1u << 14,
+    // A property of a custom item changed: volumes apply their values.
+    CustomItemProperties = 1u << 15,
+    // The window's device pixel ratio changed: label textures are drawn anew.
+    PixelRatio = 1u << 16,
     // The slice view must be opened or closed. The last flag: the set of
     // all of them ends here (QQuickGraphsItemChangeSet).
-    SliceToggle = 1u << 14,
+    SliceToggle = 1u << 17,
 };
 Q_DECLARE_FLAGS(QQuickGraphsItemChanges, QQuickGraphsItemChange)
 Q_DECLARE_OPERATORS_FOR_FLAGS(QQuickGraphsItemChanges)
@@ -121,6 +137,81 @@ struct QQuickGraphsLayoutWork
 
     // The box changed: its grid, and where labels and titles lie.
     void all() { grid = labels = titles = true; }
+};
+
+class QQuick3DMaterial;
+
+// Helpers of the scene building, shared by the files that make nodes.
+namespace GraphsScene {
+
+// Makes node part of the scene under parent and owned by it.
+template <typename Node> Node *adopt(Node *node, QQuick3DObject *parent)
+{
+    node->setParent(parent);
+    node->setParentItem(parent);
+    return node;
+}
+
+void appendMaterial(QQuick3DModel *model, QQuick3DMaterial *material);
+
+} // namespace GraphsScene
+
+// The scene node of a custom item: a title label node for a label, a model
+// for a mesh item or a volume.
+struct QQuickGraphsCustomNode
+{
+    QQuick3DNode *node = nullptr;
+    // Mesh items: their material and texture.
+    QQuick3DPrincipledMaterial *material = nullptr;
+    QQuick3DTexture *texture = nullptr;
+    QQuick3DTextureData *textureData = nullptr;
+    // Whether the mesh and the texture could be read: an item whose files
+    // cannot be read draws nothing.
+    bool meshReadable = true;
+    bool textureReadable = true;
+    // Labels: the size of their text's texture.
+    float labelWidth = 1.0f;
+    float labelHeight = 1.0f;
+};
+
+// What the graph made to draw a volume and the values it last applied.
+struct QQuickGraphsVolume
+{
+    QQuick3DModel *model = nullptr;
+    QQuick3DCustomMaterial *material = nullptr;
+    QQuick3DTexture *texture = nullptr;
+    QQuick3DTextureData *textureData = nullptr;
+    QQuick3DTexture *colorTexture = nullptr;
+    QQuick3DTextureData *colorTextureData = nullptr;
+    std::array<QQuick3DModel *, 3> frames{};
+    std::array<QQuick3DCustomMaterial *, 3> frameMaterials{};
+    bool useHighDefShader = true;
+    bool slicesDrawn = false;
+    bool drawSliceFrames = false;
+    // The texels fill the volume's dimensions and fit in one texture.
+    bool texelsValid = false;
+    VolumeTexture::Atlas atlas;
+    // Reused from one upload to the next.
+    QByteArray texels;
+    QByteArray colors;
+};
+
+// The slice view: a second viewport beside the graph showing one row or
+// column of the data flat, with its own camera, light, grid and labels.
+struct QQuickGraphsSliceView
+{
+    QQuick3DViewport *view = nullptr;
+    QQuick3DCamera *camera = nullptr;
+    QQuick3DDirectionalLight *light = nullptr;
+    QQuick3DModel *grid = nullptr;
+    GridLineGeometry *gridGeometry = nullptr;
+    QQuick3DPrincipledMaterial *gridMaterial = nullptr;
+    QQuick3DRepeater *horizontalLabels = nullptr;
+    QQuick3DRepeater *verticalLabels = nullptr;
+    QQuick3DNode *horizontalTitle = nullptr;
+    QQuick3DNode *verticalTitle = nullptr;
+    QQuick3DNode *itemLabel = nullptr;
+    QByteArray gridVertices;
 };
 
 class Q_PLOTARA_PRIVATE_EXPORT QQuickGraphsItemPrivate
@@ -198,6 +289,38 @@ public:
     // as many for Y, one set per wall); returns whether the count changed.
     bool updateLabelCount(int axis);
 
+    // The engine that makes the graph's label and material components: the
+    // graph's own QML engine, or one the graph makes for itself when it was
+    // made in C++ without one.
+    QQmlEngine *engine();
+
+    // Custom items (qquickgraphsitem_customitems.cpp).
+    void makeCustomNode(QCustom3DItem *item);
+    // Hides the item's node and forgets it and, for a volume, its record.
+    void forgetCustomNode(QCustom3DItem *item);
+    // The same for an item that may be in its destruction already: volume
+    // is what it was as a volume (null for other items), by address only.
+    void forgetCustomNode(QCustom3DItem *item, QCustom3DVolume *volume);
+    void updateCustomLabel(QCustom3DLabel *label, QQuickGraphsCustomNode &node);
+    void updateCustomMeshItem(QCustom3DItem *item, QQuickGraphsCustomNode &node);
+    // Places an item's node from its position and scaling; false when the
+    // item lies outside the axis ranges.
+    bool placeCustomNode(QCustom3DItem *item, QQuick3DNode *node);
+    void createVolumeRecord(QCustom3DVolume *volume, QQuick3DModel *model);
+    void uploadVolumeTexels(QCustom3DVolume *volume, QQuickGraphsVolume &record);
+    void uploadVolumeColors(QCustom3DVolume *volume, QQuickGraphsVolume &record);
+    void placeSliceFrames(QCustom3DVolume *volume, QQuickGraphsVolume &record);
+    void updateVolume(QCustom3DVolume *volume, QQuickGraphsVolume &record);
+    // The largest texture side the window's GPU takes.
+    int maxTextureSize() const;
+    void releaseVolumeMaterial(QQuickGraphsVolume &record);
+    void deleteVolumeRecord(QQuickGraphsVolume &record);
+
+    // The slice view and the item label (qquickgraphsitem_slice.cpp).
+    QQuickItem *sliceParentItem() const;
+    QVector3D projectToItem(const QVector3D &position) const;
+    void applyLabelStyle(QQuick3DObject *label, QColor textColor) const;
+
     // The steps of the synchronisation (qquickgraphsitem_sync.cpp).
     void synchronizeAxes(QQuickGraphsLayoutWork &layout, bool &scaling,
                          QQuickGraphsItemChanges &graphWork);
@@ -208,6 +331,7 @@ public:
     // first. A camera move or a new shape of the box only moves them.
     void layOutLabels(bool texts);
     void applyThemeValues(QQuickGraphsLayoutWork &layout);
+    void applyPixelRatio();
     void updateLights();
     void updateBackgroundTransform();
     QColor axisLabelColor(int axis) const;
@@ -283,7 +407,31 @@ public:
     bool shaderGridEnabled = false;
     int horizontalFlipFactor = 1;
     int selectedLabelIndex = -1;
+    qsizetype selectedCustomItemIndex = -1;
     QGraphsCameraState camera;
+    QQuickGraphsItem::GraphType graphType = QQuickGraphsItem::GraphType::None;
+    // Series whose data changed, queued by the derived graphs for the next
+    // updateGraph() (QQuickGraphsItem::markSeriesDataChanged).
+    QList<QAbstract3DSeries *> changedSeries;
+
+    // Custom items, in the order they were added, and what draws them.
+    QList<QCustom3DItem *> customItems;
+    QHash<QCustom3DItem *, QQuickGraphsCustomNode> customNodes;
+    QHash<QCustom3DVolume *, QQuickGraphsVolume> volumes;
+    // The device pixel ratio label textures are drawn at.
+    qreal labelPixelRatio = 1.0;
+    QQmlEngine *ownEngine = nullptr;
+
+    // Selection, the item label and the slice view.
+    bool sliceEnabled = false;
+    QVector3D itemLabelPosition;
+    bool sliceOrthoCamera = false;
+    QRect primarySubViewport;
+    QRect secondarySubViewport;
+    bool secondarySubviewOnTop = true;
+    QQuickGraphsSliceView slice;
+    QMetaObject::Connection sliceParentWidth;
+    QMetaObject::Connection sliceParentHeight;
 
     // Scene scaling, computed by the derived graph.
     QVector3D scaleWithBackground{ 1.0f, 1.0f, 1.0f };

@@ -4,6 +4,8 @@
 #include "qquickgraphsitem.h"
 #include "qquickgraphsitem_p.h"
 
+#include <qcustom3ditem.h>
+
 #include <QtQuick3D/private/qquick3dmodel_p.h>
 #include <QtQuick3D/private/qquick3drepeater_p.h>
 
@@ -21,7 +23,24 @@ bool QQuickGraphsItem::doPicking(QPointF point)
     static constexpr QGraphs3D::ElementType types[] = { QGraphs3D::ElementType::AxisXLabel,
                                                         QGraphs3D::ElementType::AxisYLabel,
                                                         QGraphs3D::ElementType::AxisZLabel };
+    checkSliceEnabled();
     const QList<QQuick3DPickResult> results = pickAll(float(point.x()), float(point.y()));
+    // Custom items first: a hit one is selected and nothing behind it.
+    if (!d->customItems.isEmpty()) {
+        for (const QQuick3DPickResult &result : results) {
+            QQuick3DModel *hit = result.objectHit();
+            if (!hit)
+                continue;
+            for (qsizetype i = 0; i < d->customItems.size(); ++i) {
+                const auto node = d->customNodes.constFind(d->customItems.at(i));
+                if (node != d->customNodes.constEnd() && node->node == hit) {
+                    d->selectedCustomItemIndex = i;
+                    handleSelectedElementChange(QGraphs3D::ElementType::CustomItem);
+                    return false;
+                }
+            }
+        }
+    }
     for (const QQuick3DPickResult &result : results) {
         QQuick3DModel *hit = result.objectHit();
         if (!hit)
@@ -67,6 +86,19 @@ QAbstract3DAxis *QQuickGraphsItem::selectedAxis() const
     default:
         return nullptr;
     }
+}
+
+qsizetype QQuickGraphsItem::selectedCustomItemIndex() const
+{
+    Q_D(const QQuickGraphsItem);
+    return d->selectedCustomItemIndex < d->customItems.size() ? d->selectedCustomItemIndex : -1;
+}
+
+QCustom3DItem *QQuickGraphsItem::selectedCustomItem() const
+{
+    Q_D(const QQuickGraphsItem);
+    const qsizetype index = selectedCustomItemIndex();
+    return index >= 0 ? d->customItems.at(index) : nullptr;
 }
 
 void QQuickGraphsItem::handleSelectedElementChange(QGraphs3D::ElementType type)

@@ -7,6 +7,7 @@
 #include "qquickgraphsitem_p.h"
 #include "gridlinegeometry_p.h"
 
+#include <qcustom3ditem.h>
 #include <qgraphstheme.h>
 
 #include <QtCore/qdebug.h>
@@ -23,23 +24,14 @@
 #include <QtQuick3D/private/qquick3dtexture_p.h>
 #include <QtQuick3D/qquick3dtexturedata.h>
 
-namespace {
+using GraphsScene::adopt;
+using GraphsScene::appendMaterial;
 
-// Makes node part of the scene under parent and owned by it.
-template <typename Node> Node *adopt(Node *node, QQuick3DObject *parent)
-{
-    node->setParent(parent);
-    node->setParentItem(parent);
-    return node;
-}
-
-void appendMaterial(QQuick3DModel *model, QQuick3DMaterial *material)
+void GraphsScene::appendMaterial(QQuick3DModel *model, QQuick3DMaterial *material)
 {
     QQmlListProperty<QQuick3DMaterial> materials = model->materials();
     materials.append(&materials, material);
 }
-
-} // namespace
 
 void QQuickGraphsItemPrivate::buildScene()
 {
@@ -75,6 +67,11 @@ void QQuickGraphsItemPrivate::buildScene()
     gridSub = createGridModel(decorationNode, gridSubGeometry, gridSubMaterial);
     itemLabel = createItemLabel();
 
+    // Items declared or added before the scene was built get their nodes.
+    for (QCustom3DItem *item : std::as_const(customItems))
+        makeCustomNode(item);
+    changes.graph |= Change::CustomItems;
+
     // The labels get their instances, texts and places in the next
     // synchronisation.
     for (QQuickGraphsAxisChanges &axis : changes.axes)
@@ -109,13 +106,24 @@ void QQuickGraphsItemPrivate::setUpLight()
     light = adopt(new QQuick3DDirectionalLight, q->camera());
 }
 
+QQmlEngine *QQuickGraphsItemPrivate::engine()
+{
+    Q_Q(QQuickGraphsItem);
+    if (QQmlEngine *declared = qmlEngine(q))
+        return declared;
+    // A graph made in C++ has no engine: it makes one for its components,
+    // and takes its context so that qmlEngine() finds it from now on.
+    if (!ownEngine) {
+        ownEngine = new QQmlEngine(q);
+        QQmlEngine::setContextForObject(q, ownEngine->rootContext());
+    }
+    return ownEngine;
+}
+
 QQmlComponent *QQuickGraphsItemPrivate::component(const QUrl &url)
 {
     Q_Q(QQuickGraphsItem);
-    QQmlEngine *engine = qmlEngine(q);
-    if (!engine)
-        return nullptr;
-    auto *result = new QQmlComponent(engine, url, QQmlComponent::PreferSynchronous, q);
+    auto *result = new QQmlComponent(engine(), url, QQmlComponent::PreferSynchronous, q);
     if (result->isError()) {
         qWarning().noquote() << result->errorString();
         delete result;
@@ -126,11 +134,9 @@ QQmlComponent *QQuickGraphsItemPrivate::component(const QUrl &url)
 
 QQuick3DRepeater *QQuickGraphsItemPrivate::createRepeater(QQuick3DNode *parent)
 {
-    Q_Q(QQuickGraphsItem);
-    QQmlEngine *engine = qmlEngine(q);
-    if (!engine || !labelComponent)
+    if (!labelComponent)
         return nullptr;
-    QQmlComponent repeaterComponent(engine);
+    QQmlComponent repeaterComponent(engine());
     repeaterComponent.setData("import QtQuick3D; Repeater3D{}", QUrl());
     auto *repeater = qobject_cast<QQuick3DRepeater *>(repeaterComponent.create());
     if (!repeater)
@@ -149,6 +155,7 @@ QQuick3DNode *QQuickGraphsItemPrivate::createTitleLabel(QQuick3DNode *parent)
         return nullptr;
     adopt(title, parent);
     title->setVisible(false);
+    title->setProperty("pixelRatio", labelPixelRatio);
     title->setScale(QVector3D(0.01f, 0.01f, 0.0f));
     return title;
 }
@@ -166,6 +173,13 @@ QQuickItem *QQuickGraphsItemPrivate::createItemLabel()
     label->setParent(q);
     label->setParentItem(q);
     label->setVisible(false);
+    // A new text or font resizes it: it stays centred over its point.
+    const auto follow = [this, label] {
+        if (label->isVisible())
+            q_func()->updateItemLabel(itemLabelPosition);
+    };
+    QObject::connect(label, &QQuickItem::widthChanged, q, follow);
+    QObject::connect(label, &QQuickItem::heightChanged, q, follow);
     return label;
 }
 
@@ -224,6 +238,28 @@ void QQuickGraphsItemPrivate::ensureShaderGridTexture()
             backgroundMaterial->property("gridTex").value<QObject *>());
     if (input)
         input->setTexture(gridTexture);
+}
+
+QQuick3DPrincipledMaterial *QQuickGraphsItem::createPrincipledMaterial(QQuick3DObject *parent)
+{
+    auto *material = new QQuick3DPrincipledMaterial;
+    if (parent)
+        adopt(material, parent);
+    return material;
+}
+
+QQuick3DCustomMaterial *QQuickGraphsItem::createQmlCustomMaterial(const QUrl &url,
+                                                                  QQuick3DObject *parent)
+{
+    Q_D(QQuickGraphsItem);
+    QQmlComponent *materialComponent = d->component(url);
+    if (!materialComponent)
+        return nullptr;
+    auto *material = qobject_cast<QQuick3DCustomMaterial *>(materialComponent->create());
+    delete materialComponent;
+    if (material && parent)
+        adopt(material, parent);
+    return material;
 }
 
 bool QQuickGraphsItemPrivate::updateLabelCount(int axis)

@@ -6,6 +6,7 @@
 #include "qquickgraphsitem_p.h"
 #include "gridlinegeometry_p.h"
 
+#include <qcustom3dlabel.h>
 #include <qgraphstheme.h>
 #include <qvalue3daxis.h>
 
@@ -35,7 +36,8 @@ void QQuickGraphsItem::synchData()
     // scene, update the data, lay out the grid, the labels and the titles.
     bool scaling = d->take(Change::SceneScaling);
     QQuickGraphsItemChanges graphWork;
-    graphWork.setFlag(Change::Data, d->take(Change::Data));
+    // Series the graph queued count as a data change.
+    graphWork.setFlag(Change::Data, d->take(Change::Data) || !d->changedSeries.isEmpty());
     graphWork.setFlag(Change::SeriesVisuals, d->take(Change::SeriesVisuals));
     QQuickGraphsLayoutWork layout;
     layout.grid = d->take(Change::Grid);
@@ -58,6 +60,7 @@ void QQuickGraphsItem::synchData()
     // looks from and the label font change the layout.
     d->synchronizeCamera(layout);
     d->applyThemeValues(layout);
+    d->applyPixelRatio();
     d->updateLights();
     // Around a polar graph the radial labels and their title move out.
     if (d->take(Change::RadialLabelOffset) && d->polar)
@@ -70,6 +73,7 @@ void QQuickGraphsItem::synchData()
         d->updatingGraph = graphWork;
         updateGraph();
         d->updatingGraph = {};
+        d->changedSeries.clear();
     }
 
     // The layout; titles sit beyond their labels.
@@ -87,7 +91,26 @@ void QQuickGraphsItem::synchData()
         updateTitleLabels();
     d->updateBackgroundTransform();
 
-    if (d->take(Change::SliceToggle))
+    // Custom items sit in the box: a new box moves them (its grid is laid
+    // out anew whenever its size, ranges or labels change). Labels placed
+    // anew for a camera move alone leave them where they are; the labels
+    // among them that face the camera turned with it in updateCamera.
+    // Volumes apply their values after any change of the scene.
+    const bool boxChanged = layout.grid || layout.labelTexts;
+    const bool customItems = d->take(Change::CustomItems);
+    const bool itemProperties = d->take(Change::CustomItemProperties);
+    if (boxChanged || customItems)
+        updateCustomData();
+    if (boxChanged || customItems || itemProperties || !d->volumes.isEmpty() && graphWork)
+        updateCustomVolumes();
+
+    // The slice view: its grid and labels follow the box and the series.
+    if (d->slice.view && checkSliceEnabled()
+        && (boxChanged || graphWork.testFlag(Change::SeriesVisuals))) {
+        updateSliceGrid();
+        updateSliceLabels();
+    }
+    if (d->changes.graph.testFlag(Change::SliceToggle))
         updateSliceGraph();
 
     // While measuring, every frame is followed by another.
@@ -208,8 +231,12 @@ void QQuickGraphsItemPrivate::applyThemeValues(QQuickGraphsLayoutWork &layout)
         setOnLabels("backgroundEnabled", theme->isLabelBackgroundVisible());
     if (take(Dirty::LabelBorderVisible))
         setOnLabels("borderEnabled", theme->isLabelBorderVisible());
-    if (take(Dirty::LabelTextColor) && itemLabel)
-        itemLabel->setProperty("labelTextColor", theme->labelTextColor());
+    if (take(Dirty::LabelTextColor)) {
+        if (itemLabel)
+            itemLabel->setProperty("labelTextColor", theme->labelTextColor());
+        if (slice.itemLabel)
+            slice.itemLabel->setProperty("labelTextColor", theme->labelTextColor());
+    }
     const Dirty axisColors[] = { Dirty::AxisXLabelColor, Dirty::AxisYLabelColor,
                                  Dirty::AxisZLabelColor };
     for (int i = 0; i < 3; ++i) {
@@ -227,6 +254,8 @@ void QQuickGraphsItemPrivate::applyThemeValues(QQuickGraphsLayoutWork &layout)
     if (take(Dirty::LabelFont)) {
         setOnLabels("labelFont", theme->labelFont());
         layout.labelTexts = true;
+        // Custom labels take their size from the theme's font.
+        changes.graph |= Change::CustomItems;
     }
     if (take(Dirty::LabelsVisible)) {
         for (int i = 0; i < 3; ++i) {
@@ -239,8 +268,11 @@ void QQuickGraphsItemPrivate::applyThemeValues(QQuickGraphsLayoutWork &layout)
         backgroundMaterial->setProperty("baseColor", theme->plotAreaBackgroundColor());
     if (take(Dirty::PlotAreaBackgroundVisible) && backgroundMaterial)
         backgroundMaterial->setProperty("baseVisible", theme->isPlotAreaBackgroundVisible());
-    if (take(Dirty::GridVisible))
+    if (take(Dirty::GridVisible)) {
         applyGridVisibility();
+        if (slice.grid)
+            slice.grid->setVisible(theme->isGridVisible());
+    }
     if (take(Dirty::GridMainColor)) {
         if (backgroundMaterial)
             backgroundMaterial->setProperty("gridLineColor", theme->gridMainColor());
@@ -314,6 +346,18 @@ void QQuickGraphsItemPrivate::setOnLabels(const char *property, const QVariant &
     }
     if (itemLabel)
         itemLabel->setProperty(property, value);
+    for (QQuick3DRepeater *labels : { slice.horizontalLabels, slice.verticalLabels }) {
+        if (!labels)
+            continue;
+        for (int i = 0; i < labels->count(); ++i) {
+            if (QQuick3DObject *label = labels->objectAt(i))
+                label->setProperty(property, value);
+        }
+    }
+    for (QQuick3DNode *title : { slice.horizontalTitle, slice.verticalTitle, slice.itemLabel }) {
+        if (title)
+            title->setProperty(property, value);
+    }
 }
 
 void QQuickGraphsItemPrivate::updateBackgroundColor()
@@ -416,12 +460,18 @@ void QQuickGraphsItem::updateCamera()
     if (d->orthoProjection) {
         const float zoom = QGraphsCameraState::usableZoom(camera.zoomLevel);
         const float magnification = float(qMin(width(), height() * 1.6)) / 640.0f * zoom;
+        const bool sliced = d->slice.view && d->slice.view->isVisible();
+        const float used = sliced ? camera.zoomLevel * 0.4f : magnification;
         // Before the item has a size there is nothing to magnify.
-        if (magnification > 0.0f) {
-            d->orthoCamera->setHorizontalMagnification(magnification);
-            d->orthoCamera->setVerticalMagnification(magnification);
+        if (used > 0.0f) {
+            d->orthoCamera->setHorizontalMagnification(used);
+            d->orthoCamera->setVerticalMagnification(used);
         }
     }
+    // What follows the camera: labels that face it and the item label.
+    updateCustomLabelsRotation();
+    if (d->itemLabel && d->itemLabel->isVisible())
+        updateItemLabel(d->itemLabelPosition);
 }
 
 void QQuickGraphsItem::updateGrid()
@@ -608,6 +658,21 @@ void QQuickGraphsItem::updateTitleLabels()
     }
 }
 
+void QQuickGraphsItemPrivate::applyPixelRatio()
+{
+    Q_Q(QQuickGraphsItem);
+    // Label textures are drawn at the window's pixel density, so that 3D
+    // text is as sharp as the window's own.
+    const qreal ratio = q->window() ? q->window()->effectiveDevicePixelRatio() : 1.0;
+    if (!Plotara::assignIfChanged(labelPixelRatio, ratio))
+        return;
+    setOnLabels("pixelRatio", ratio);
+    for (auto it = customNodes.cbegin(); it != customNodes.cend(); ++it) {
+        if (qobject_cast<QCustom3DLabel *>(it.key()))
+            it->node->setProperty("pixelRatio", ratio);
+    }
+}
+
 void QQuickGraphsItem::handleLabelCountChanged(QQuick3DRepeater *repeater, QColor axisLabelColor)
 {
     Q_D(QQuickGraphsItem);
@@ -626,6 +691,7 @@ void QQuickGraphsItem::handleLabelCountChanged(QQuick3DRepeater *repeater, QColo
         label->setProperty("borderEnabled", border);
         label->setProperty("labelTextColor", axisLabelColor);
         label->setProperty("labelFont", font);
+        label->setProperty("pixelRatio", d->labelPixelRatio);
     }
 }
 
@@ -658,7 +724,14 @@ void QQuickGraphsItem::updateShadowQuality(QGraphs3D::ShadowQuality quality)
 
 void QQuickGraphsItem::updateSelectionMode(QGraphs3D::SelectionFlags mode)
 {
-    Q_UNUSED(mode);
+    Q_D(QQuickGraphsItem);
+    // Custom items can be picked while anything can be selected.
+    for (auto it = d->customNodes.cbegin(); it != d->customNodes.cend(); ++it) {
+        if (auto *model = qobject_cast<QQuick3DModel *>(it->node))
+            model->setPickable(mode != QGraphs3D::SelectionFlag::None);
+    }
+    if (d->slice.view && d->slice.view->isVisible())
+        updateSliceGraph();
 }
 
 void QQuickGraphsItem::updateAxisRange(float min, float max)
@@ -695,4 +768,3 @@ float QQuickGraphsItem::calculateCategoryGridLinePosition(QAbstract3DAxis *axis,
     return 0.0f;
 }
 
-void QQuickGraphsItem::updateSliceGraph() { }

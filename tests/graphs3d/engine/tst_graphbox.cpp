@@ -13,6 +13,8 @@
 #include <QtQml/qqmlengine.h>
 #include <QtQuick3D/private/qquick3dcustommaterial_p.h>
 #include <QtQuick3D/private/qquick3dmodel_p.h>
+#include <QtQuick3D/private/qquick3dprincipledmaterial_p.h>
+#include <QtQuick3D/private/qquick3dtexture_p.h>
 #include <QtQuick3D/private/qquick3drepeater_p.h>
 #include <QtQuick3D/qquick3dgeometry.h>
 #include <QtQuick3D/qquick3d.h>
@@ -115,7 +117,7 @@ private slots:
     void shaderLinesMatchTheLineGrid_data();
     void shaderLinesMatchTheLineGrid();
     void wallLinesAreUnbroken();
-    void lateMaterialGetsTheThemeValues();
+    void graphMadeInCodeGetsTheThemeValues();
     void shaderGridLimitsTheWidth_data();
     void shaderGridLimitsTheWidth();
     void labelsFaceALevelCamera();
@@ -124,6 +126,7 @@ private slots:
     void yLabelsBesideTheirLines();
     void polarLabelsClearTheFloorAndEachOther_data();
     void polarLabelsClearTheFloorAndEachOther();
+    void labelTexturesHaveThePixelsOfTheWindow();
 
 private:
     bool show(const QByteArray &document, QSize size = QSize(480, 400));
@@ -335,31 +338,27 @@ void tst_GraphBox::wallLinesAreUnbroken()
     }
 }
 
-void tst_GraphBox::lateMaterialGetsTheThemeValues()
+void tst_GraphBox::graphMadeInCodeGetsTheThemeValues()
 {
-    // A graph made in C++ has no QML engine at first, so no background
-    // material; the synchronisations before one comes apply the theme.
+    // A graph made in C++ has no QML engine of the window's: it makes its
+    // own for its components when it completes, and its background material
+    // gets the theme values set before.
     window = std::make_unique<PlotaraTest::QmlWindow>("import QtQuick\nItem {}\n",
                                                       QSize(320, 240));
     QVERIFY(window->rootObject());
     auto *late = new TestGraph;
     late->setParent(window->rootObject());
-    late->setParentItem(window->rootObject());
-    late->setSize(QSizeF(320, 240));
     QGraphsTheme *theme = late->theme();
     theme->setGridMainWidth(0.6);
     theme->setPlotAreaBackgroundColor(QColor(0x208040));
-    static_cast<QQmlParserStatus *>(late)->componentComplete();
+    late->setParentItem(window->rootObject());
+    late->setSize(QSizeF(320, 240));
     QVERIFY(window->waitForExposed());
     QVERIFY(window->waitForFrames(2));
     QQuickGraphsItemPrivate *lateD = QQuickGraphsItemPrivate::get(late);
-    QVERIFY(!lateD->backgroundMaterial);
     QVERIFY(late->calls.contains("synchData"));
-
-    QQmlEngine::setContextForObject(late, window->view()->engine()->rootContext());
-    late->polish();
-    QVERIFY(window->waitForFrames(2));
     QVERIFY(lateD->backgroundMaterial);
+    QVERIFY(qmlEngine(late) != window->view()->engine());
     QCOMPARE(lateD->backgroundMaterial->property("gridWidth").toFloat(), 0.6f);
     QCOMPARE(lateD->backgroundMaterial->property("baseColor").value<QColor>(), QColor(0x208040));
 }
@@ -580,6 +579,38 @@ void tst_GraphBox::polarLabelsClearTheFloorAndEachOther()
     for (QQuick3DNode *title : { d->titles[0], zTitle }) {
         QVERIFY2(QVector3D::dotProduct(title->position(), towardsCamera) > 0.0f,
                  qPrintable(title->objectName()));
+    }
+}
+
+void tst_GraphBox::labelTexturesHaveThePixelsOfTheWindow()
+{
+    // Run also with QT_SCALE_FACTOR=2 (tst_graphbox_hidpi): the label
+    // textures have two pixels a unit there, as sharp as the window's text.
+    QVERIFY(show(graphDocument("")));
+    graph->theme()->setLabelsVisible(true);
+    auto *title = new QValue3DAxis;
+    title->setTitle(QStringLiteral("Distance"));
+    title->setTitleVisible(true);
+    graph->setAxisX(title);
+    QVERIFY(window->waitForFrames(3));
+    const qreal ratio = window->view()->effectiveDevicePixelRatio();
+    QCOMPARE(ratio, qEnvironmentVariableIntValue("QT_SCALE_FACTOR") == 2 ? 2.0 : 1.0);
+    const auto textureItem = [](QQuick3DObject *label) -> QQuickItem * {
+        auto *model = qobject_cast<QQuick3DModel *>(label);
+        auto materials = model->materials();
+        auto *material =
+                qobject_cast<QQuick3DPrincipledMaterial *>(materials.at(&materials, 0));
+        return material && material->baseColorMap() ? material->baseColorMap()->sourceItem()
+                                                    : nullptr;
+    };
+    QList<QQuick3DObject *> labels{ d->repeaters[0]->objectAt(0), d->titles[0] };
+    for (QQuick3DObject *label : labels) {
+        QQuickItem *item = textureItem(label);
+        QVERIFY(item);
+        const qreal width = label->property("labelWidth").toReal();
+        QVERIFY(width > 1.0);
+        QCOMPARE(item->width(), std::ceil(width * ratio));
+        QCOMPARE(item->height(), std::ceil(label->property("labelHeight").toReal() * ratio));
     }
 }
 

@@ -92,6 +92,8 @@ private slots:
     void deletedThemesLeaveTheThemeList();
     void propertyRules();
     void orthographicProjectionHasNoShadows();
+    void cameraPresetMovesTheCameraAtOnce();
+    void barGraphsAreNotPolarAndHaveNoWallLinesForXZ();
 
 private:
     bool show(const QByteArray &document = graphDocument, QSize size = QSize(480, 400));
@@ -507,6 +509,28 @@ void tst_GraphsItem::orthographicProjectionHasNoShadows()
     QVERIFY(window->waitForFrames(2));
     QCOMPARE(graph->camera(), static_cast<QQuick3DCamera *>(d->orthoCamera));
     QVERIFY(!graph->light()->castsShadow());
+}
+
+void tst_GraphsItem::cameraPresetMovesTheCameraAtOnce()
+{
+    QVERIFY(show());
+    const QVector3D before = graph->camera()->scenePosition();
+    graph->setCameraPreset(QGraphs3D::CameraPreset::Left);
+    // No frame between: the camera node is where the preset puts it.
+    QCOMPARE(d->cameraTarget->eulerRotation(), QVector3D(-22.5f, -90.0f, 0.0f));
+    QVERIFY(graph->camera()->scenePosition() != before);
+}
+
+void tst_GraphsItem::barGraphsAreNotPolarAndHaveNoWallLinesForXZ()
+{
+    QVERIFY(show());
+    const qsizetype withWallLines = d->gridMainGeometry->lineCount();
+    graph->setGraphType(QQuickGraphsItem::GraphType::Bars);
+    QVERIFY(window->waitForFrames(2));
+    QVERIFY(d->gridMainGeometry->lineCount() < withWallLines);
+    QTest::ignoreMessage(QtWarningMsg, "Polar type with bars is not supported.");
+    graph->setPolar(true);
+    QVERIFY(graph->isPolar());
 }
 
 QTEST_MAIN(tst_GraphsItem)

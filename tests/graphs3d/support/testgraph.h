@@ -36,6 +36,14 @@ public:
     using QQuickGraphsItem::synchData;
     using QQuickGraphsItem::updateGrid;
     using QQuickGraphsItem::updateLabels;
+    using QQuickGraphsItem::setGraphType;
+    using QQuickGraphsItem::createSliceView;
+    using QQuickGraphsItem::updateSliceGrid;
+    using QQuickGraphsItem::updateSliceLabels;
+    using QQuickGraphsItem::sliceView;
+    using QQuickGraphsItem::itemLabel;
+    using QQuickGraphsItem::updateItemLabel;
+    using QQuickGraphsItem::graphPosToAbsolute;
 
 protected:
     void componentComplete() override;

@@ -1,0 +1,73 @@
+// Volumes, full definition: the ray walks the volume texel by texel and
+// gathers colour front to back. The Z slices lie side by side in a 2D atlas
+// (atlasGrid columns by rows); 8-bit volumes look their colours up in the
+// colour table.
+VARYING vec3 pos;
+VARYING vec3 rayDir;
+
+vec4 volumeTexel(vec3 p)
+{
+    vec3 size = 1.0 / textureDimensions;
+    float slice = clamp(floor(p.z * size.z), 0.0, size.z - 1.0);
+    vec2 tile = vec2(mod(slice, atlasGrid.x), floor(slice / atlasGrid.x));
+    vec2 inTile = clamp(p.xy, 0.5 * textureDimensions.xy, 1.0 - 0.5 * textureDimensions.xy);
+    vec4 texel = texture(textureSampler, (tile + inTile) / atlasGrid);
+    if (color8Bit) {
+        float count = float(textureSize(colorSampler, 0).x);
+        texel = texture(colorSampler, vec2((floor(texel.r * 255.0 + 0.5) + 0.5) / count, 0.5));
+    }
+    return texel;
+}
+
+void MAIN()
+{
+    vec3 dir = normalize(rayDir);
+    vec3 low = min(minBounds, maxBounds);
+    vec3 high = max(minBounds, maxBounds);
+    vec3 safeDir = mix(dir, vec3(1e-6), lessThan(abs(dir), vec3(1e-6)));
+    vec3 far = max((low - pos) / safeDir, (high - pos) / safeDir);
+    float exitDistance = min(min(far.x, far.y), far.z);
+    if (exitDistance <= 0.0)
+        discard;
+
+    vec3 start = (pos + 1.0) * 0.5;
+    vec3 end = (pos + dir * exitDistance + 1.0) * 0.5;
+    vec3 ray = end - start;
+    float rayLength = length(ray);
+    vec3 stepDir = ray / max(rayLength, 1e-6);
+    vec3 size = 1.0 / textureDimensions;
+    vec3 stepInTexels = stepDir * size;
+
+    vec3 current = start;
+    float travelled = 0.0;
+    vec3 color = vec3(0.0);
+    float alpha = 0.0;
+    for (int i = 0; i < 4096; ++i) {
+        if (i >= sampleCount || travelled >= rayLength || alpha >= 1.0)
+            break;
+        // To the next texel boundary on any axis.
+        vec3 texelPos = current * size;
+        vec3 boundary = mix(ceil(texelPos - 0.001) - 1.0, floor(texelPos + 0.001) + 1.0,
+                            greaterThanEqual(stepInTexels, vec3(0.0)));
+        vec3 distances = (boundary - texelPos) / mix(stepInTexels, vec3(1e-6),
+                                                     lessThan(abs(stepInTexels), vec3(1e-6)));
+        distances = mix(distances, vec3(1e6), lessThan(abs(stepInTexels), vec3(1e-6)));
+        float stepLength = min(min(distances.x, distances.y), distances.z);
+        stepLength = clamp(stepLength, 1e-5, rayLength - travelled + 1e-5);
+        vec4 texel = volumeTexel(current + stepDir * stepLength * 0.5);
+        float sampleAlpha = texel.a;
+        if (!(texel.a >= 1.0 && (preserveOpacity || alphaMultiplier >= 1.0)))
+            sampleAlpha = texel.a * rayLength * 32.0 * alphaMultiplier * stepLength;
+        sampleAlpha = min(sampleAlpha, 1.0 - alpha);
+        color += texel.rgb * sampleAlpha;
+        alpha += sampleAlpha;
+        current += stepDir * stepLength;
+        travelled += stepLength;
+    }
+    if (alpha <= 0.0)
+        discard;
+    float transparency = 1.0 - alpha;
+    if (transparency > 0.0)
+        color *= (1.0 - transparency * 0.5) / (1.0 - transparency);
+    FRAGCOLOR = vec4(color, alpha);
+}
