@@ -4,6 +4,7 @@
 
 #include <q3dscene.h>
 #include <q3dscene_p.h>
+#include <qcustom3ditem.h>
 #include <qgraphstheme.h>
 #include <qquickgraphsitem.h>
 
@@ -30,18 +31,30 @@ anchors.fill: parent;
 }
     )";
 
-// The graph's own handlers of pointer events are protected. A pointer to
-// them, taken in a class derived from the graph, calls them on any graph
-// (the override of its own class).
-struct GraphEventHandlers : QQuickGraphsItem
+// The graph's handlers of pointer events and its slice view layout are
+// protected. A pointer to them, taken in a class derived from the graph,
+// calls them on any graph (the override of its own class).
+struct GraphAccess : QQuickGraphsItem
 {
     static void mouseMove(QQuickGraphsItem *graph, QMouseEvent *event)
     {
-        (graph->*&GraphEventHandlers::mouseMoveEvent)(event);
+        (graph->*&GraphAccess::mouseMoveEvent)(event);
     }
     static void touch(QQuickGraphsItem *graph, QTouchEvent *event)
     {
-        (graph->*&GraphEventHandlers::touchEvent)(event);
+        (graph->*&GraphAccess::touchEvent)(event);
+    }
+    static QQuick3DViewport *slice(QQuickGraphsItem *graph)
+    {
+        return (graph->*&GraphAccess::sliceView)();
+    }
+    static void minimize(QQuickGraphsItem *graph)
+    {
+        (graph->*&GraphAccess::minimizeMainGraph)();
+    }
+    static void layOutSubViews(QQuickGraphsItem *graph)
+    {
+        (graph->*&GraphAccess::updateSubViews)();
     }
 };
 
@@ -66,7 +79,7 @@ QAbstract3DGraphWidget::QAbstract3DGraphWidget(const QString &graphName)
 
     auto *component = new QQmlComponent(engine(), this);
     component->setData(QString::fromLatin1(graphDocument).arg(graphName).toUtf8(), QUrl());
-    QObject *created = component->create();
+    QObject *created = component->isError() ? nullptr : component->create();
     d->graph = qobject_cast<QQuickGraphsItem *>(created);
     if (!d->graph) {
         if (created) {
@@ -229,6 +242,39 @@ bool QAbstract3DGraphWidget::hasSeries(QAbstract3DSeries *series) const
     return graph && graph->hasSeries(series);
 }
 
+// Custom items.
+
+qsizetype QAbstract3DGraphWidget::addCustomItem(QCustom3DItem *item)
+{
+    QQuickGraphsItem *graph = graphItem();
+    return graph ? graph->addCustomItem(item) : -1;
+}
+
+void QAbstract3DGraphWidget::removeCustomItems()
+{
+    call(graphItem(), &QQuickGraphsItem::removeCustomItems);
+}
+
+void QAbstract3DGraphWidget::removeCustomItem(QCustom3DItem *item)
+{
+    set(graphItem(), &QQuickGraphsItem::removeCustomItem, item);
+}
+
+void QAbstract3DGraphWidget::removeCustomItemAt(const QVector3D &position)
+{
+    set(graphItem(), &QQuickGraphsItem::removeCustomItemAt, position);
+}
+
+void QAbstract3DGraphWidget::releaseCustomItem(QCustom3DItem *item)
+{
+    set(graphItem(), &QQuickGraphsItem::releaseCustomItem, item);
+}
+
+QList<QCustom3DItem *> QAbstract3DGraphWidget::customItems() const
+{
+    return get(graphItem(), &QQuickGraphsItem::customItems);
+}
+
 int QAbstract3DGraphWidget::selectedLabelIndex() const
 {
     return get(graphItem(), &QQuickGraphsItem::selectedLabelIndex, -1);
@@ -237,6 +283,16 @@ int QAbstract3DGraphWidget::selectedLabelIndex() const
 QAbstract3DAxis *QAbstract3DGraphWidget::selectedAxis() const
 {
     return get(graphItem(), &QQuickGraphsItem::selectedAxis);
+}
+
+qsizetype QAbstract3DGraphWidget::selectedCustomItemIndex() const
+{
+    return get(graphItem(), &QQuickGraphsItem::selectedCustomItemIndex, qsizetype(-1));
+}
+
+QCustom3DItem *QAbstract3DGraphWidget::selectedCustomItem() const
+{
+    return get(graphItem(), &QQuickGraphsItem::selectedCustomItem);
 }
 
 QGraphs3D::ElementType QAbstract3DGraphWidget::selectedElement() const
@@ -670,7 +726,7 @@ bool QAbstract3DGraphWidget::event(QEvent *event)
         // The graph leaves touches it does not take unaccepted, and Qt then
         // makes mouse events of them, which reach the graph's scene below.
         if (QQuickGraphsItem *graph = graphItem())
-            GraphEventHandlers::touch(graph, static_cast<QTouchEvent *>(event));
+            GraphAccess::touch(graph, static_cast<QTouchEvent *>(event));
         return true;
     case QEvent::WindowAboutToChangeInternal:
     case QEvent::WindowChangeInternal:
@@ -693,6 +749,13 @@ void QAbstract3DGraphWidget::resizeEvent(QResizeEvent *event)
     Q3DScenePrivate *sceneD = Q3DScenePrivate::get(graph->scene());
     sceneD->setWindowSize(size());
     sceneD->setViewport(QRect(0, 0, width(), height()));
+    // The base has made the graph as large as the widget; with the slice
+    // view shown it goes back to its corner, and both views take their
+    // places for the new size.
+    QQuick3DViewport *sliceView = GraphAccess::slice(graph);
+    if (sliceView && sliceView->isVisible())
+        GraphAccess::minimize(graph);
+    GraphAccess::layOutSubViews(graph);
 }
 
 void QAbstract3DGraphWidget::mouseMoveEvent(QMouseEvent *event)
@@ -700,5 +763,5 @@ void QAbstract3DGraphWidget::mouseMoveEvent(QMouseEvent *event)
     QQuickWidget::mouseMoveEvent(event);
     // The graph fills the widget: widget coordinates are the graph's.
     if (QQuickGraphsItem *graph = graphItem())
-        GraphEventHandlers::mouseMove(graph, event);
+        GraphAccess::mouseMove(graph, event);
 }

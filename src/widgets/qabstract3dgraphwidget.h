@@ -20,6 +20,7 @@
 class QAbstract3DAxis;
 class QAbstract3DGraphWidgetPrivate;
 class QAbstract3DSeries;
+class QCustom3DItem;
 class QQuickGraphsItem;
 class QQuickItemGrabResult;
 class QQuickWheelEvent;
@@ -93,9 +94,19 @@ public:
     void clearSelection();
     bool hasSeries(QAbstract3DSeries *series) const;
 
+    // Custom items: the graph owns those added to it.
+    qsizetype addCustomItem(QCustom3DItem *item);
+    void removeCustomItems();
+    void removeCustomItem(QCustom3DItem *item);
+    void removeCustomItemAt(const QVector3D &position);
+    void releaseCustomItem(QCustom3DItem *item);
+    QList<QCustom3DItem *> customItems() const;
+
     // Selection.
     int selectedLabelIndex() const;
     QAbstract3DAxis *selectedAxis() const;
+    qsizetype selectedCustomItemIndex() const;
+    QCustom3DItem *selectedCustomItem() const;
     QGraphs3D::ElementType selectedElement() const;
     // Picks the graph at point (widget coordinates), as a tap there does.
     void doPicking(QPoint point);

@@ -2,10 +2,12 @@
 
 #include <qabstract3daxis_p.h>
 #include <qcategory3daxis.h>
+#include <qquickgraphsitem_p.h>
 #include <qquickgraphsbars.h>
 #include <qvalue3daxis.h>
 
 #include <QtGui/qpointingdevice.h>
+#include <QtQuick3D/private/qquick3dviewport_p.h>
 #include <QtWidgets/qapplication.h>
 
 #include <functional>
@@ -18,6 +20,16 @@ namespace {
 using BarsSetter = std::function<void(Q3DBarsWidget &)>;
 // Reads the value that the setter's signal and the graph should hold.
 using BarsCheck = std::function<bool(Q3DBarsWidget &, const QVariant &signalled)>;
+
+// The slice view of a graph, made and reached as the graph kinds do.
+struct SliceAccess : QQuickGraphsItem
+{
+    static void create(QQuickGraphsItem *graph) { (graph->*&SliceAccess::createSliceView)(); }
+    static QQuick3DViewport *view(QQuickGraphsItem *graph)
+    {
+        return (graph->*&SliceAccess::sliceView)();
+    }
+};
 
 } // namespace
 
@@ -33,6 +45,7 @@ class tst_BarsWidget : public QObject
 private slots:
     void barsWidgetShowsTheBar();
     void clickThroughTheWidgetSelectsTheBar();
+    void resizeWithTheSliceShownKeepsTheGraphInItsCorner();
     void touchGoesToTheGraphAndIsLeftForMouseSynthesis_data();
     void touchGoesToTheGraphAndIsLeftForMouseSynthesis();
     void barSettersTellThePassedValueEveryTime_data();
@@ -78,6 +91,29 @@ void tst_BarsWidget::clickThroughTheWidgetSelectsTheBar()
     // The selected bar is drawn in the highlight colour.
     QTRY_VERIFY(WidgetTest::greenish(
             PlotaraTest::pixelColor(WidgetTest::grab(widget), QPointF(160, 120))));
+}
+
+void tst_BarsWidget::resizeWithTheSliceShownKeepsTheGraphInItsCorner()
+{
+    BarsWidget bars;
+    Q3DBarsWidget &widget = *bars.widget;
+    widget.setSelectionMode(QGraphs3D::SelectionFlag::ItemAndRow | QGraphs3D::SelectionFlag::Slice);
+    QVERIFY(WidgetTest::show(widget, QSize(400, 300)));
+    // The slice view opened as a graph kind opens it.
+    QQuickGraphsBars *graph = widget.graphBars();
+    SliceAccess::create(graph);
+    QQuick3DViewport *slice = SliceAccess::view(graph);
+    QVERIFY(slice);
+    QQuickGraphsItemPrivate::get(graph)->raise(QQuickGraphsItemChange::SliceToggle);
+    graph->update();
+    QTRY_VERIFY(slice->isVisible());
+    QVERIFY(widget.scene()->isSlicingActive());
+    QCOMPARE(QRectF(graph->position(), graph->size()), QRectF(0, 0, 80, 60));
+
+    widget.resize(500, 400);
+    QCOMPARE(QRectF(graph->position(), graph->size()), QRectF(0, 0, 100, 80));
+    QCOMPARE(QRectF(slice->position(), slice->size()), QRectF(0, 0, 500, 400));
+    QVERIFY(slice->isVisible());
 }
 
 void tst_BarsWidget::touchGoesToTheGraphAndIsLeftForMouseSynthesis_data()

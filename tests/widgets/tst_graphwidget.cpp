@@ -3,6 +3,9 @@
 #include <q3dscene.h>
 #include <q3dscene_p.h>
 #include <qabstract3dgraphwidget.h>
+#include <qcustom3ditem.h>
+
+#include <QtQuick3D/private/qquick3dmodel_p.h>
 #include <qquickgraphsbars.h>
 
 #include <QtGui/qevent.h>
@@ -11,6 +14,7 @@
 #include <QtWidgets/qapplication.h>
 #include <QtWidgets/qmainwindow.h>
 
+#include <algorithm>
 #include <functional>
 
 using WidgetTest::BarsWidget;
@@ -79,6 +83,8 @@ private slots:
     void cameraTargetIsClampedAndEndsAPreset();
     void wrappingTheXRotationLeavesTheRotation();
     void fpsReachesTheWidgetOnlyWhileMeasured();
+
+    void customItemsGoToTheGraphAndAClickSelectsOne();
 
     // Drawing.
     void renderToImageGrabsAtTheGivenOrTheWidgetsSize_data();
@@ -312,6 +318,50 @@ void tst_GraphWidget::fpsReachesTheWidgetOnlyWhileMeasured()
     QVERIFY(!graph->measureFps());
     emit graph->currentFpsChanged(13);
     QCOMPARE(fps.count(), 1);
+}
+
+void tst_GraphWidget::customItemsGoToTheGraphAndAClickSelectsOne()
+{
+    BarsWidget bars;
+    Q3DBarsWidget &widget = *bars.widget;
+    QQuickGraphsItem *graph = graphOf(widget);
+    // A small box at the middle of the graph box, inside the bar.
+    auto *item = new QCustom3DItem(QStringLiteral(":/defaultMeshes/barMeshFull"),
+                                   QVector3D(0.0f, 0.0f, 0.0f), QVector3D(0.1f, 0.1f, 0.1f),
+                                   QQuaternion(), QImage());
+    item->setPositionAbsolute(true);
+    auto *spare = new QCustom3DItem;
+    QCOMPARE(widget.addCustomItem(item), qsizetype(0));
+    QCOMPARE(widget.addCustomItem(spare), qsizetype(1));
+    QCOMPARE(widget.customItems(), graph->customItems());
+    QCOMPARE(widget.customItems().count(), 2);
+    widget.releaseCustomItem(spare);
+    QCOMPARE(widget.customItems(), QList<QCustom3DItem *>{ item });
+    delete spare;
+
+    QVERIFY(WidgetTest::show(widget, QSize(320, 240), 3));
+    QSignalSpy elements(&widget, &QAbstract3DGraphWidget::selectedElementChanged);
+    // Clicked once the renderer's scene holds the item.
+    const auto itemUnderTheMiddle = [graph] {
+        const QList<QQuick3DPickResult> hits = graph->pickAll(160, 120);
+        return std::any_of(hits.cbegin(), hits.cend(), [](const QQuick3DPickResult &hit) {
+            return hit.objectHit() && hit.objectHit()->objectName() == QLatin1String("CustomItem");
+        });
+    };
+    QTRY_VERIFY(itemUnderTheMiddle());
+    QTest::mouseClick(&widget, Qt::LeftButton, {}, QPoint(160, 120));
+    QTRY_COMPARE(widget.selectedElement(), QGraphs3D::ElementType::CustomItem);
+    QCOMPARE(elements.first().at(0).value<QGraphs3D::ElementType>(),
+             QGraphs3D::ElementType::CustomItem);
+    QCOMPARE(widget.selectedCustomItemIndex(), qsizetype(0));
+    QCOMPARE(widget.selectedCustomItem(), item);
+    // Nothing else is selected with it.
+    QCOMPARE(bars.series->selectedBar(), QBar3DSeries::invalidSelectionPosition());
+
+    widget.removeCustomItemAt(QVector3D(0.0f, 0.0f, 0.0f));
+    QVERIFY(widget.customItems().isEmpty());
+    QCOMPARE(widget.selectedCustomItemIndex(), qsizetype(-1));
+    QCOMPARE(widget.selectedCustomItem(), nullptr);
 }
 
 void tst_GraphWidget::renderToImageGrabsAtTheGivenOrTheWidgetsSize_data()
