@@ -144,6 +144,11 @@ void tst_GraphWidget::graphThatCannotBeMadeIsReportedAndEveryCallIsSafe()
     QCOMPARE(widget.locale(), QLocale::c());
     QVERIFY(!widget.hasSeries(nullptr));
     QCOMPARE(widget.renderToImage(), QSharedPointer<QQuickItemGrabResult>());
+    QCustom3DItem item;
+    QCOMPARE(widget.addCustomItem(&item), qsizetype(-1));
+    QCOMPARE(widget.customItems(), QList<QCustom3DItem *>());
+    QCOMPARE(widget.selectedCustomItemIndex(), qsizetype(-1));
+    QCOMPARE(widget.selectedCustomItem(), nullptr);
 
     // Shown, resized and given input, the empty widget stays quiet.
     widget.resize(200, 150);
