@@ -12,6 +12,10 @@
 
 #include <axisgrid_p.h>
 #include <axisrenderer_p.h>
+#include <columnstroke_p.h>
+#include <linepath_p.h>
+#include <linestroke_p.h>
+#include <pointnodes_p.h>
 #include <pointrenderer_p.h>
 #include <qgraphsview.h>
 #include <qgraphsview_p.h>
@@ -301,6 +305,92 @@ void gridWorkload()
     PlotaraBenchmark::report("  ratio bands only / whole area", inParts.at(2) / whole.at(2), "x");
 }
 
+// The line workloads of the peer comparison (replace all y of 100,000 and
+// of 1,000,000 points + next frame; the 100,000-point window streamed with
+// the axis following) with the stroke by pixel columns and as triangles, in
+// alternating blocks of frames in one scene; with the triangles each stroke
+// has.
+void strokeWorkloads()
+{
+    for (const qsizetype count : { qsizetype(100000), qsizetype(1000000), qsizetype(0) }) {
+        const bool streaming = count == 0;
+        constexpr qsizetype Window = 100000;
+        constexpr qsizetype Step = 1000;
+        Scene scene = makeScene(axes(qreal(streaming ? Window : count)));
+        const QList<QPointF> all = signal(0, streaming ? Window + 300 * Step : count);
+        const QList<QPointF> shifted = signal(0, count, 5);
+        QLineSeries line;
+        line.setWidth(1);
+        line.replace(streaming ? all.mid(0, Window) : all);
+        scene.view->addSeries(&line);
+        scene.frame();
+        int frame = 0;
+        const auto change = [&] {
+            ++frame;
+            if (!streaming) {
+                line.replace(frame % 2 ? shifted : all);
+                return;
+            }
+            line.removeMultiple(0, Step);
+            line.append(all.mid(Window + (frame - 1) * Step, Step));
+            scene.axisX->setRange(qreal(frame * Step), qreal(frame * Step + Window));
+        };
+        qsizetype triangles[2] = {};
+        const auto framesWith = [&](LineNode::ByColumn when, qsizetype &drawn) {
+            scene.renderer()->setStrokesByColumn(when);
+            change();
+            scene.frame();
+            const double median = PlotaraBenchmark::medianMs(Runs, [&] {
+                change();
+                scene.frame();
+            });
+            // The triangles drawn in the last frame.
+            const LineNode *node = scene.renderer()->lineNode(&line);
+            drawn = node->strokedByColumn()
+                    ? 2 * node->columnRectangleCount() + node->keptTriangleCount()
+                    : LineStroke::vertexCount(scene.renderer()->linePath(&line)->points(),
+                                              LineStyle::of(1, Qt::SquareCap)) / 3;
+            return median;
+        };
+        QList<double> columns;
+        QList<double> whole;
+        for (int block = 0; block < 5; ++block) {
+            columns.append(framesWith(LineNode::ByColumn::DensePaths, triangles[0]));
+            whole.append(framesWith(LineNode::ByColumn::Never, triangles[1]));
+        }
+        std::sort(columns.begin(), columns.end());
+        std::sort(whole.begin(), whole.end());
+        const QByteArray name = streaming ? QByteArray("stream, 100,000-point window, axis following")
+                                          : "line, " + QByteArray::number(count) + " points, replace all y";
+        PlotaraBenchmark::report((name + ": stroke by pixel columns where they pay").constData(),
+                                 columns.at(2), "ms");
+        PlotaraBenchmark::report((name + ": stroke as triangles").constData(), whole.at(2), "ms");
+        PlotaraBenchmark::report("  ratio columns / triangles", columns.at(2) / whole.at(2), "x");
+        PlotaraBenchmark::report("  triangles so", double(triangles[0]), "");
+        PlotaraBenchmark::report("  triangles of the stroke", double(triangles[1]), "");
+        // The rectangles' measuring alone, on the CPU, for the last path.
+        const std::vector<PathPoint> path = scene.renderer()->linePath(&line)->points();
+        DeviceRaster raster;
+        raster.clip = scene.renderer()->currentMapping().plot.toAlignedRect().adjusted(-2, -2, 2, 2);
+        std::vector<QSGGeometry::Point2D> vertices;
+        ColumnStroke stroke;
+        PlotaraBenchmark::report("  measuring the rectangles (CPU)", PlotaraBenchmark::medianMs(51, [&] {
+                                     stroke.write(path, LineStyle::of(1, Qt::SquareCap), raster,
+                                                  vertices);
+                                 }), "ms");
+        PlotaraBenchmark::report("  triangles by columns",
+                                 double(2 * stroke.rectangleCount() + stroke.keptTriangleCount()),
+                                 "");
+        PlotaraBenchmark::report("  writing the triangles (CPU)", PlotaraBenchmark::medianMs(51, [&] {
+                                     vertices.resize(size_t(LineStroke::vertexCount(
+                                             path, LineStyle::of(1, Qt::SquareCap))));
+                                     LineStroke::write(path, LineStyle::of(1, Qt::SquareCap),
+                                                       vertices.data());
+                                 }), "ms");
+        scene.view->removeSeries(&line);
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -341,6 +431,8 @@ int main(int argc, char **argv)
         }
         gridWorkload();
     }
+    if (only && wanted("stroke"))
+        strokeWorkloads();
     if (wanted("lines")) {
         lineWorkloads(100000, baselineMs);
         lineWorkloads(1000000, baselineMs);

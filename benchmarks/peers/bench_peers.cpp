@@ -8,15 +8,21 @@
 //   bench_peers <workload>
 //
 // Workloads: line (1,000,000 points: first frame, then replace all y +
-// next frame), stream (a 100,000-point window, 300 frames of 1,000 points
-// in and 1,000 out, the x axis following), scatter (100,000 default
-// markers: first frame, then replace all y + next frame), scatter-dots (the
-// same with a 4x4 round Rectangle as point delegate), bars (10 sets x 1,000
-// categories, first frame), empty and empty-axes (frames of a view without
-// series, without and with axes).
+// next frame), line100k (the same with 100,000 points), stream (a
+// 100,000-point window, 300 frames of 1,000 points in and 1,000 out, the x
+// axis following), scatter (100,000 default markers: first frame, then
+// replace all y + next frame), scatter-dots (the same with a 4x4 round
+// Rectangle as point delegate), bars (10 sets x 1,000 categories: values in
+// and first frame, then the same again once the bars' shaders have been
+// used, and frames that only draw the bars again), empty and empty-axes
+// (frames of a view without series, without and with axes).
 //
 // Output, one line each: "RESULT <name> <value>", names first_ms, next_ms,
-// frame_ms and peak_mib (the whole process's peak resident memory).
+// frame_ms, values_ms (the data in, of a first frame), the bars'
+// again_values_ms, again_first_ms and redraw_ms, and peak_mib
+// (the whole process's peak resident memory); with PLOTARA_BENCH_PHASES set,
+// the phases of the frames after the first (phase_*) and of the first
+// frames of the line, scatter and bars workloads (first_phase_*).
 
 #include <benchmarkrun.h>
 #include <graphsviewwindow.h>
@@ -99,14 +105,19 @@ struct Phases
         for (int i = 0; i < Count; ++i)
             times[i].append(double(marks[i + 1] - marks[i]) / 1e6);
     }
-    void report()
+    // Reports the medians of the frames so far (first: a first frame's,
+    // named so; or nothing, with print false) and starts anew.
+    void report(bool first = false, bool print = true)
     {
         const char *names[Count] = { "phase_polish_ms", "phase_sync_ms", "phase_record_ms",
                                      "phase_execute_readback_ms" };
         for (int i = 0; i < Count; ++i) {
             std::sort(times[i].begin(), times[i].end());
-            if (!times[i].isEmpty())
-                result(names[i], times[i].at(times[i].size() / 2));
+            if (print && !times[i].isEmpty()) {
+                result(first ? (QByteArray("first_") + names[i]).constData() : names[i],
+                       times[i].at(times[i].size() / 2));
+            }
+            times[i].clear();
         }
     }
 };
@@ -174,9 +185,8 @@ double nextFrames(const Scene &scene, const std::function<void(int)> &change)
     });
 }
 
-void lineWorkload()
+void lineWorkload(qsizetype Count)
 {
-    constexpr qsizetype Count = 1000000;
     const Scene scene = makeScene(valueAxes(Count));
     const QList<QPointF> points = signal(0, Count);
     const QList<QPointF> shifted = signal(0, Count, 5);
@@ -185,9 +195,12 @@ void lineWorkload()
     QElapsedTimer timer;
     timer.start();
     line.replace(points);
+    result("values_ms", elapsedMs(timer));
     scene.view->addSeries(&line);
     scene.frame();
     result("first_ms", elapsedMs(timer));
+    if (scene.phases)
+        scene.phases->report(true);
     result("next_ms", nextFrames(scene, [&](int frame) {
                line.replace(frame % 2 ? shifted : points);
            }));
@@ -237,9 +250,12 @@ void scatterWorkload(bool dots)
     QElapsedTimer timer;
     timer.start();
     scatter.replace(points);
+    result("values_ms", elapsedMs(timer));
     scene.view->addSeries(&scatter);
     scene.frame();
     result("first_ms", elapsedMs(timer));
+    if (scene.phases)
+        scene.phases->report(true);
     result("next_ms", nextFrames(scene, [&](int frame) {
                scatter.replace(frame % 2 ? shifted : points);
            }));
@@ -257,21 +273,41 @@ void barsWorkload()
         for (int c = 0; c < Categories; ++c)
             values[s][c] = valueAt(s * Categories + c);
     }
-    QBarSeries series;
-    series.setBarsType(QBarSeries::BarsType::Stacked);
-    QElapsedTimer timer;
-    timer.start();
-    QList<QBarSet *> sets;
-    for (int s = 0; s < Sets; ++s) {
-        auto *set = new QBarSet(QStringLiteral("Set %1").arg(s));
-        set->append(values.at(s));
-        sets.append(set);
-    }
-    series.append(sets);
-    scene.view->addSeries(&series);
-    scene.frame();
-    result("first_ms", elapsedMs(timer));
-    scene.view->removeSeries(&series);
+    // Values in, then the first frame; timed again with a second series once
+    // the first is gone, when the bars' shaders have been used, and as a
+    // frame that only draws the bars again.
+    const auto firstFrame = [&](const char *valuesName, const char *frameName) {
+        QBarSeries series;
+        series.setBarsType(QBarSeries::BarsType::Stacked);
+        QElapsedTimer timer;
+        timer.start();
+        QList<QBarSet *> sets;
+        for (int s = 0; s < Sets; ++s) {
+            auto *set = new QBarSet(QStringLiteral("Set %1").arg(s));
+            set->append(values.at(s));
+            sets.append(set);
+        }
+        series.append(sets);
+        result(valuesName, elapsedMs(timer));
+        scene.view->addSeries(&series);
+        scene.frame();
+        result(frameName, elapsedMs(timer));
+        const bool again = !qstrcmp(frameName, "again_first_ms");
+        // The phases of the first frame, then those of the frames drawn again.
+        if (scene.phases)
+            scene.phases->report(!again, !again);
+        if (again) {
+            result("redraw_ms", nextFrames(scene, [&](int) { scene.view->update(); }));
+            if (scene.phases)
+                scene.phases->report();
+        }
+        scene.view->removeSeries(&series);
+        scene.frame();
+        if (scene.phases)
+            scene.phases->report(false, false);
+    };
+    firstFrame("values_ms", "first_ms");
+    firstFrame("again_values_ms", "again_first_ms");
 }
 
 void emptyWorkload(bool axes)
@@ -290,7 +326,9 @@ int main(int argc, char **argv)
 
     const QByteArray workload = argc > 1 ? QByteArray(argv[1]) : QByteArray();
     if (workload == "line")
-        lineWorkload();
+        lineWorkload(1000000);
+    else if (workload == "line100k")
+        lineWorkload(100000);
     else if (workload == "stream")
         streamWorkload();
     else if (workload == "scatter")
@@ -304,7 +342,7 @@ int main(int argc, char **argv)
     else if (workload == "empty-axes")
         emptyWorkload(true);
     else {
-        std::fprintf(stderr, "usage: bench_peers line|stream|scatter|scatter-dots|bars|empty|"
+        std::fprintf(stderr, "usage: bench_peers line|line100k|stream|scatter|scatter-dots|bars|empty|"
                              "empty-axes\n");
         return 2;
     }

@@ -78,8 +78,7 @@ def next_frames(scene, change):
     return statistics.median(times)
 
 
-def line_workload():
-    count = 1_000_000
+def line_workload(count=1_000_000):
     scene = Scene(count)
     x, y = signal(0, count)
     _, shifted = signal(0, count, 5)
@@ -143,6 +142,7 @@ def empty_workload():
 
 WORKLOADS = {
     "line": line_workload,
+    "line100k": lambda: line_workload(100_000),
     "stream": stream_workload,
     "scatter": scatter_workload,
     "bars": bars_workload,

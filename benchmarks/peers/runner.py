@@ -4,9 +4,9 @@ prints the medians and the ratios; with --results, writes its section of
 benchmarks/RESULTS.md. Started by run_peers, which installs what it needs,
 builds bench_peers and provides the X server.
 
-QCustomPlot and pyqtgraph are not run here: their figures are those the
-peers' run published (PEER_SOURCE below), copied into this file on
-2026-12-22. Each ratio to them is taken two ways:
+QCustomPlot and pyqtgraph are not run here: their figures are those of the
+peers' run of 2026-12-25 (PEER_SOURCE below). Each ratio to them is taken
+two ways:
   through matplotlib: (Plotara / matplotlib, this run) x (matplotlib / peer,
   the peers' run), for the rows where that run has a matplotlib figure;
   directly: Plotara (this run) / peer (the peers' run, milliseconds).
@@ -28,6 +28,8 @@ HERE = Path(__file__).resolve().parent
 ROWS = [
     ("W1 line, 1,000,000 points: first frame", "line", "line", "first_ms"),
     ("W1: replace all y + next frame", "line", "line", "next_ms"),
+    ("Line, 100,000 points: first frame", "line100k", "line100k", "first_ms"),
+    ("Line, 100,000 points: replace all y + next frame", "line100k", "line100k", "next_ms"),
     ("W2 streaming: 100,000-point window, 1,000 in and 1,000 out per frame", "stream", "stream",
      "frame_ms"),
     ("W3 scatter, 100,000 points: first frame (Plotara: default markers)", "scatter", "scatter",
@@ -38,29 +40,34 @@ ROWS = [
      "first_ms"),
     ("W3 next frame, Plotara: 4x4 round Rectangle delegate", "scatter-dots", "scatter",
      "next_ms"),
-    ("W4 bars, 10 sets x 1,000 categories: first frame", "bars", "bars", "first_ms"),
+    ("W4 bars, 10 sets x 1,000 categories: values in + first frame", "bars", "bars", "first_ms"),
+    ("W4 again, the bars' shaders used before: values in + first frame", "bars", None,
+     "again_first_ms"),
+    ("W4: the bars drawn again, nothing changed", "bars", None, "redraw_ms"),
     ("Empty view with two axes: one frame", "empty-axes", "empty-axes", "frame_ms"),
 ]
 
 # Where the peers' figures come from.
-PEER_SOURCE = ("one run of QCustomPlot 2.1 (Qt 6), pyqtgraph 0.13 (PyQt6) and matplotlib (Agg) "
-               "on another 15-core machine of this kind, with the same workloads, as published "
-               "to the project and copied here on 2026-12-22")
-# The peers' figures, in milliseconds, by the row of the peers' run the
-# Plotara row compares with; None where that run has no figure.
+PEER_SOURCE = ("the peers' run of 2026-12-25: QCustomPlot 2.1 (Qt 6), pyqtgraph 0.13 (PyQt6) and "
+               "matplotlib (Agg) on a 15-core machine of this kind, with the same workloads, as "
+               "published to the project; the 100,000-point line's QCustomPlot figure is that "
+               "run's, as quoted in issue 25")
+# The peers' figures, in milliseconds, by the name of the Plotara row they
+# compare with; None where that run has no figure.
 PEERS = ["QCustomPlot", "QCustomPlot, sampling off", "pyqtgraph", "pyqtgraph, peak downsampling"]
 PEER_FIGURES = {
-    # row index: ([QCP, QCP sampling off, pyqtgraph, pyqtgraph peak], matplotlib)
-    0: ([27.0, 120.8, 152.0, 47.3], 261.5),
-    1: ([13.1, 114.0, 101.2, 17.8], 176.7),
-    2: ([3.1, 11.5, 10.9, None], None),
-    3: ([59.9, 292.7, 307.6, None], 106.6),
-    4: ([34.3, 228.0, 254.2, None], 66.2),
-    5: ([59.9, 292.7, 307.6, None], 106.6),
-    6: ([34.3, 228.0, 254.2, None], 66.2),
-    7: ([51.8, None, 98.7, None], None),
+    # row name: ([QCP, QCP sampling off, pyqtgraph, pyqtgraph peak], matplotlib)
+    ROWS[0][0]: ([28.0, 125.9, 120.0, 46.9], 314.3),
+    ROWS[1][0]: ([12.7, 105.6, 86.1, 21.4], 142.1),
+    ROWS[3][0]: ([3.9, None, None, None], None),
+    ROWS[4][0]: ([3.1, 12.7, 13.1, None], None),
+    ROWS[5][0]: ([55.9, 369.8, 260.1, None], 95.8),
+    ROWS[6][0]: ([52.2, 350.2, 212.2, None], 52.5),
+    ROWS[7][0]: ([55.9, 369.8, 260.1, None], 95.8),
+    ROWS[8][0]: ([52.2, 350.2, 212.2, None], 52.5),
+    ROWS[9][0]: ([40.1, None, 112.5, None], None),
 }
-PEER_MEMORY = "QCustomPlot 92 MB on W1, pyqtgraph 200 MB"
+PEER_MEMORY = "QCustomPlot 92 MB on W1, pyqtgraph 200 MB, matplotlib 229 MB"
 
 RESULT_LINE = re.compile(r"^RESULT (\S+) (\S+)$")
 SECTION_TITLE = "## Side by side with other plotting libraries (`run_peers`)"
@@ -83,7 +90,7 @@ def run(command, env):
 def measure(plotara, python, rounds, workloads):
     env = dict(os.environ)
     plotara_workloads = sorted({row[1] for row in ROWS if row[1] in workloads})
-    matplotlib_workloads = sorted({row[2] for row in ROWS if row[1] in workloads})
+    matplotlib_workloads = sorted({row[2] for row in ROWS if row[1] in workloads and row[2]})
     samples = {}
     for round_index in range(rounds):
         # Alternate which library goes first from round to round.
@@ -125,10 +132,10 @@ def table(medians):
         ours = medians.get(("plotara", plotara_workload, metric))
         if ours is None:
             continue
-        theirs = medians.get(("matplotlib", mpl_workload, metric))
+        theirs = medians.get(("matplotlib", mpl_workload, metric)) if mpl_workload else None
         to_mpl = ours / theirs if theirs else None
         cells = []
-        figures, peers_mpl = PEER_FIGURES.get(index, ([None] * len(PEERS), None))
+        figures, peers_mpl = PEER_FIGURES.get(name, ([None] * len(PEERS), None))
         for figure in figures:
             if figure is None:
                 cells.append("")
@@ -142,9 +149,29 @@ def table(medians):
     return lines
 
 
+def fastest_table(medians):
+    """The issue's view: each row against the fastest peer of the peers' run."""
+    lines = ["| Workload | Plotara (this run) | fastest peer (the peers' run) | Plotara / fastest: "
+             "through matplotlib (direct) |", "|---|---:|---|---:|"]
+    for name, plotara_workload, mpl_workload, metric in ROWS:
+        ours = medians.get(("plotara", plotara_workload, metric))
+        figures, peers_mpl = PEER_FIGURES.get(name, ([None] * len(PEERS), None))
+        known = [(figure, peer) for figure, peer in zip(figures, PEERS) if figure is not None]
+        if ours is None or not known:
+            continue
+        figure, peer = min(known)
+        theirs = medians.get(("matplotlib", mpl_workload, metric)) if mpl_workload else None
+        direct = ours / figure
+        through = ours / theirs * peers_mpl / figure if theirs and peers_mpl else None
+        cell = f"{fmt_ratio(through)} ({fmt_ratio(direct)})" if through else f"({fmt_ratio(direct)})"
+        lines.append(f"| {name} | {fmt_ms(ours)} | {peer}: {fmt_ms(figure)} | {cell} |")
+    return lines
+
+
 def memory_table(medians):
     lines = ["| Workload | Plotara | matplotlib |", "|---|---:|---:|"]
-    for workload in ("line", "stream", "scatter", "scatter-dots", "bars", "empty-axes"):
+    for workload in ("line", "line100k", "stream", "scatter", "scatter-dots", "bars",
+                     "empty-axes"):
         ours = medians.get(("plotara", workload, "peak_mib"))
         if ours is None:
             continue
@@ -159,16 +186,27 @@ def phases_table(medians):
     names = [("phase_polish_ms", "polish"), ("phase_sync_ms", "synchronisation"),
              ("phase_record_ms", "recording"), ("phase_execute_readback_ms",
                                                 "execution and read-back")]
+    rows = [("empty-axes", "", "empty view with two axes"),
+            ("line", "first_", "W1: first frame"),
+            ("line", "", "W1: replace all y + next frame"),
+            ("line100k", "first_", "line, 100,000 points: first frame"),
+            ("line100k", "", "line, 100,000 points: replace all y + next frame"),
+            ("stream", "", "W2 streaming frame"),
+            ("scatter", "first_", "W3: first frame"),
+            ("scatter", "", "W3: replace all y + next frame"),
+            ("bars", "first_", "W4: values in + first frame"),
+            ("bars", "", "W4: the bars drawn again")]
     lines = []
-    for workload in ("empty-axes", "line", "stream", "scatter"):
-        values = [medians.get(("plotara", workload, key)) for key, _ in names]
+    for workload, prefix, label in rows:
+        values = [medians.get(("plotara", workload, prefix + key)) for key, _ in names]
         if any(v is None for v in values):
             continue
         if not lines:
-            lines = ["| Plotara workload (frames after the first) | "
-                     + " | ".join(label for _, label in names) + " |",
-                     "|---|" + "---:|" * len(names)]
-        lines.append(f"| {workload} | " + " | ".join(f"{v:.2f} ms" for v in values) + " |")
+            lines = ["| Plotara frame | " + " | ".join(label for _, label in names)
+                     + " | our share (the first three) |",
+                     "|---|" + "---:|" * (len(names) + 1)]
+        lines.append(f"| {label} | " + " | ".join(f"{v:.2f} ms" for v in values)
+                     + f" | {sum(values[:3]):.2f} ms |")
     return lines
 
 
@@ -197,6 +235,8 @@ def section(medians, rounds, command, matplotlib_version):
         "(the peers' milliseconds). Below 1 Plotara is faster.",
         "",
     ]
+    lines += fastest_table(medians)
+    lines += ["", "All peers:", ""]
     lines += table(medians)
     lines += ["", "Peak memory of the whole process (medians); the peers' run: " + PEER_MEMORY + ".",
               ""]
@@ -204,6 +244,14 @@ def section(medians, rounds, command, matplotlib_version):
     phases = phases_table(medians)
     if phases:
         lines += ["", "Where Plotara's frames go (medians of the phase medians):", ""] + phases
+    values = [(medians.get(("plotara", workload, "values_ms")), label)
+              for workload, label in (("line", "W1"), ("line100k", "the 100,000-point line"),
+                                      ("scatter", "W3"), ("bars", "W4"))]
+    values = [f"{value:.2f} ms ({label})" for value, label in values if value is not None]
+    if values:
+        lines += ["", "Values in, the part of a first frame before the series goes into the "
+                      "view (the points replaced; for W4, ten sets made and filled, appended to "
+                      "the series): " + ", ".join(values) + "."]
     return lines
 
 

@@ -79,7 +79,7 @@ public:
 
 private:
     // Points below this many are reduced on one thread.
-    static constexpr qsizetype MinimumChunk = 1 << 16;
+    static constexpr qsizetype MinimumChunk = 1 << 14;
     static constexpr qint32 LeftOutside = std::numeric_limits<qint32>::min();
     static constexpr qint32 RightOutside = std::numeric_limits<qint32>::max();
 

@@ -2,32 +2,12 @@
 
 #include <QtCore/qmath.h>
 
+#include <algorithm>
 #include <cmath>
 
+using namespace LineStroke::Detail;
+
 namespace {
-
-// Segments shorter than this have no direction and are skipped.
-constexpr float MinSegmentLength = 1e-4f;
-
-struct Vec
-{
-    float x;
-    float y;
-};
-
-inline Vec operator+(Vec a, Vec b) { return { a.x + b.x, a.y + b.y }; }
-inline Vec operator-(Vec a, Vec b) { return { a.x - b.x, a.y - b.y }; }
-inline Vec operator*(Vec a, float s) { return { a.x * s, a.y * s }; }
-inline float dot(Vec a, Vec b) { return a.x * b.x + a.y * b.y; }
-
-inline Vec pointOf(const PathPoint &p) { return { p.x, p.y }; }
-
-inline void put(QSGGeometry::Point2D *&out, Vec v)
-{
-    out->x = v.x;
-    out->y = v.y;
-    ++out;
-}
 
 // Slices of half a circle for a round cap: about one per pixel of arc.
 int roundCapSlices(float halfWidth)
@@ -40,26 +20,10 @@ qsizetype capVertices(LineStyle style)
     return style.cap == Qt::RoundCap ? 2 * 3 * roundCapSlices(style.halfWidth) : 0;
 }
 
-// Calls segment(from, to, direction) for each segment long enough to have a
-// direction, in order.
-template <typename Segment>
-void forEachSegment(const std::vector<PathPoint> &path, Segment segment)
-{
-    if (path.empty())
-        return;
-    Vec from = pointOf(path.front());
-    for (size_t i = 1; i < path.size(); ++i) {
-        const Vec to = pointOf(path[i]);
-        const Vec d = to - from;
-        const float length = std::sqrt(dot(d, d));
-        if (length < MinSegmentLength)
-            continue;
-        segment(from, to, d * (1 / length));
-        from = to;
-    }
-}
+} // namespace
 
-void writeRoundCap(QSGGeometry::Point2D *&out, Vec centre, Vec direction, float halfWidth)
+int LineStroke::Detail::writeRoundCap(QSGGeometry::Point2D *out, Vec centre, Vec direction,
+                                      float halfWidth)
 {
     // Half a circle around centre, bulging towards direction, from one side
     // of the line to the other.
@@ -74,9 +38,8 @@ void writeRoundCap(QSGGeometry::Point2D *&out, Vec centre, Vec direction, float 
         put(out, next);
         previous = next;
     }
+    return 3 * slices;
 }
-
-} // namespace
 
 qsizetype LineStroke::vertexCount(const std::vector<PathPoint> &path, LineStyle style)
 {
@@ -91,41 +54,9 @@ qsizetype LineStroke::write(const std::vector<PathPoint> &path, LineStyle style,
                             QSGGeometry::Point2D *out)
 {
     QSGGeometry::Point2D *const begin = out;
-    const float h = style.halfWidth;
-    const bool square = style.cap == Qt::SquareCap;
-    qsizetype total = 0;
-    forEachSegment(path, [&total](Vec, Vec, Vec) { ++total; });
-
-    qsizetype index = 0;
-    Vec previousNormal{ 0, 0 };
-    Vec lastEnd{ 0, 0 };
-    Vec lastDirection{ 0, 0 };
-    forEachSegment(path, [&](Vec from, Vec to, Vec d) {
-        const Vec n{ -d.y * h, d.x * h };
-        if (index > 0) {
-            // Bevel the outer side of the turn from the previous segment.
-            const float side = dot(d, previousNormal) > 0 ? -1.0f : 1.0f;
-            put(out, from);
-            put(out, from + previousNormal * side);
-            put(out, from + n * side);
-        } else if (style.cap == Qt::RoundCap) {
-            writeRoundCap(out, from, d * -1, h);
-        }
-        const Vec a = index == 0 && square ? from - d * h : from;
-        const Vec b = index == total - 1 && square ? to + d * h : to;
-        put(out, a + n);
-        put(out, a - n);
-        put(out, b + n);
-        put(out, a - n);
-        put(out, b - n);
-        put(out, b + n);
-        previousNormal = n;
-        lastEnd = to;
-        lastDirection = d;
-        ++index;
+    forEachPrimitive(path, style, [&out](const QSGGeometry::Point2D *vertices, int count) {
+        out = std::copy(vertices, vertices + count, out);
     });
-    if (total > 0 && style.cap == Qt::RoundCap)
-        writeRoundCap(out, lastEnd, lastDirection, h);
     return out - begin;
 }
 

@@ -23,6 +23,53 @@ bool GrowingGeometry::reserve(QSGGeometry *geometry, qsizetype count, qsizetype 
     return true;
 }
 
+namespace {
+
+// Where a node is drawn: its transform to the renderer's root, its inherited
+// opacity, and how many roots lie on the way (another root than the window's
+// is a layer or an effect source that renders the node into a texture).
+struct NodePlacement
+{
+    QMatrix4x4 transform;
+    qreal opacity = 1;
+    int roots = 0;
+
+    explicit NodePlacement(const QSGNode *node)
+    {
+        for (node = node->parent(); node; node = node->parent()) {
+            switch (node->type()) {
+            case QSGNode::TransformNodeType:
+                transform = static_cast<const QSGTransformNode *>(node)->matrix() * transform;
+                break;
+            case QSGNode::OpacityNodeType:
+                opacity *= static_cast<const QSGOpacityNode *>(node)->opacity();
+                break;
+            case QSGNode::RootNodeType:
+                ++roots;
+                break;
+            default:
+                break;
+            }
+        }
+    }
+
+    // Device pixels per item unit, when the node lies on whole device pixels
+    // at a whole scale of at most 8 without rotation; 0 otherwise.
+    int wholeScale(qreal devicePixelRatio) const
+    {
+        const auto whole = [](double value) { return std::abs(value - std::round(value)) < 1e-3; };
+        const double scale = double(transform(0, 0)) * devicePixelRatio;
+        const bool aligned = transform(0, 1) == 0 && transform(1, 0) == 0
+                && transform(3, 0) == 0 && transform(3, 1) == 0 && transform(3, 3) == 1
+                && transform(0, 0) == transform(1, 1) && scale >= 1 && scale <= 8
+                && whole(scale) && whole(double(transform(0, 3)) * devicePixelRatio)
+                && whole(double(transform(1, 3)) * devicePixelRatio);
+        return aligned ? int(std::round(scale)) : 0;
+    }
+};
+
+} // namespace
+
 LineNode::LineNode()
     : m_geometry(QSGGeometry::defaultAttributes_Point2D(), 0)
 {
@@ -33,6 +80,7 @@ LineNode::LineNode()
     // whose 16-bit indices reach only 65,536 of them.
     m_material.setFlag(QSGMaterial::RequiresFullMatrix);
     setMaterial(&m_material);
+    setFlag(UsePreprocess);
 }
 
 void LineNode::setColor(const QColor &color)
@@ -45,12 +93,101 @@ void LineNode::setColor(const QColor &color)
 
 void LineNode::setPath(const std::vector<PathPoint> &path, LineStyle style)
 {
-    const qsizetype count = LineStroke::vertexCount(path, style);
-    GrowingGeometry::reserve(&m_geometry, count);
-    QSGGeometry::Point2D *vertices = m_geometry.vertexDataAsPoint2D();
-    const qsizetype written = LineStroke::write(path, style, vertices);
-    Q_ASSERT(written == count);
-    std::fill(vertices + written, vertices + m_geometry.vertexCount(), QSGGeometry::Point2D{ 0, 0 });
+    m_path.assign(path.begin(), path.end());
+    m_style = style;
+    m_stale = true;
+    markDirty(DirtyGeometry);
+}
+
+void LineNode::setStrokesByColumn(ByColumn when)
+{
+    m_byColumn = when;
+}
+
+void LineNode::setDevicePixelRatio(qreal ratio)
+{
+    m_devicePixelRatio = ratio;
+}
+
+LineNode::Written LineNode::writingNow() const
+{
+    Written how;
+    const auto *clip = parent() && parent()->type() == ClipNodeType
+            ? static_cast<const QSGClipNode *>(parent())
+            : nullptr;
+    if (m_byColumn == ByColumn::Never || !clip || !clip->isRectangular()
+        || m_material.color().alpha() != 255) {
+        return how;
+    }
+    const NodePlacement placement(this);
+    const int scale = placement.wholeScale(m_devicePixelRatio);
+    if (scale == 0 || placement.roots > 1 || placement.opacity <= 0.999)
+        return how;
+    how.raster.scale = scale;
+    how.raster.dx = std::round(double(placement.transform(0, 3)) * m_devicePixelRatio);
+    how.raster.dy = std::round(double(placement.transform(1, 3)) * m_devicePixelRatio);
+    // Whatever the clip's rounding to pixels, nothing is drawn further out.
+    // A clip of no size, or of more pixels than a window has (or not a
+    // number), is left to the triangles.
+    const QRectF area = clip->clipRect();
+    const double left = std::floor(area.left() * scale + how.raster.dx) - 2;
+    const double top = std::floor(area.top() * scale + how.raster.dy) - 2;
+    const double right = std::ceil(area.right() * scale + how.raster.dx) + 2;
+    const double bottom = std::ceil(area.bottom() * scale + how.raster.dy) + 2;
+    constexpr double Limit = 1 << 16;
+    const auto within = [](double value) { return value > -Limit && value < Limit; };
+    if (!within(left) || !within(top) || !within(right) || !within(bottom) || !(left < right)
+        || !(top < bottom)) {
+        return how;
+    }
+    how.byColumn = true;
+    how.raster.clip = QRect(QPoint(int(left), int(top)), QPoint(int(right), int(bottom)));
+    // A short path has fewer triangles than the columns it crosses; a path
+    // whose last strokes by columns kept most triangles waits a while.
+    if (m_byColumn == ByColumn::DensePaths
+        && (qsizetype(m_path.size()) <= how.raster.clip.width()
+            || (m_columnsPaused > 0 && (m_stale || !m_written.byColumn)))) {
+        how.byColumn = false;
+    }
+    return how;
+}
+
+void LineNode::preprocess()
+{
+    const Written how = writingNow();
+    if (m_stale || !(how == m_written))
+        write(how);
+}
+
+void LineNode::write(const Written &how)
+{
+    if (m_stale && m_columnsPaused > 0)
+        --m_columnsPaused;
+    m_written = how;
+    m_stale = false;
+    if (how.byColumn) {
+        m_columns.write(m_path, m_style, how.raster, m_vertices);
+        const auto count = qsizetype(m_vertices.size());
+        // Where the rasterizer must decide most pixels (points at the
+        // columns' edges), rectangles save no time: the next paths are
+        // written as triangles, without measuring them first.
+        if (2 * (2 * m_columns.rectangleCount() + m_columns.keptTriangleCount())
+            > 3 * qsizetype(m_path.size())) {
+            m_columnsPaused = ColumnsPause;
+        }
+        GrowingGeometry::reserve(&m_geometry, count);
+        QSGGeometry::Point2D *vertices = m_geometry.vertexDataAsPoint2D();
+        std::copy(m_vertices.begin(), m_vertices.end(), vertices);
+        std::fill(vertices + count, vertices + m_geometry.vertexCount(), QSGGeometry::Point2D{ 0, 0 });
+    } else {
+        const qsizetype count = LineStroke::vertexCount(m_path, m_style);
+        GrowingGeometry::reserve(&m_geometry, count);
+        QSGGeometry::Point2D *vertices = m_geometry.vertexDataAsPoint2D();
+        const qsizetype written = LineStroke::write(m_path, m_style, vertices);
+        Q_ASSERT(written == count);
+        std::fill(vertices + written, vertices + m_geometry.vertexCount(),
+                  QSGGeometry::Point2D{ 0, 0 });
+    }
     markDirty(DirtyGeometry);
 }
 
@@ -261,42 +398,15 @@ void MarkerNode::preprocess()
 
 MarkerNode::Layout MarkerNode::layoutNow() const
 {
-    // The node's transform to the renderer's root, its inherited opacity,
-    // and whether another root (a layer or an effect source that renders
-    // the node into a texture) lies on the way.
-    QMatrix4x4 transform;
-    qreal opacity = 1;
-    int roots = 0;
-    for (const QSGNode *node = parent(); node; node = node->parent()) {
-        switch (node->type()) {
-        case TransformNodeType:
-            transform = static_cast<const QSGTransformNode *>(node)->matrix() * transform;
-            break;
-        case OpacityNodeType:
-            opacity *= static_cast<const QSGOpacityNode *>(node)->opacity();
-            break;
-        case RootNodeType:
-            ++roots;
-            break;
-        default:
-            break;
-        }
-    }
+    const NodePlacement placement(this);
     Layout layout;
     // As the renderer decides whether the node is drawn opaque.
-    layout.reversed = m_material.isOpaque() && opacity > 0.999;
-    if (!m_material.coversOpaquely() || !(opacity > 0.999) || !m_leavesOutHidden || roots > 1)
+    layout.reversed = m_material.isOpaque() && placement.opacity > 0.999;
+    if (!m_material.coversOpaquely() || !(placement.opacity > 0.999) || !m_leavesOutHidden
+        || placement.roots > 1) {
         return layout;
-    // Device pixels of the item: a whole scale, no rotation, whole offsets.
-    const auto whole = [](double value) { return std::abs(value - std::round(value)) < 1e-3; };
-    const double scale = double(transform(0, 0)) * m_devicePixelRatio;
-    const bool aligned = transform(0, 1) == 0 && transform(1, 0) == 0
-            && transform(3, 0) == 0 && transform(3, 1) == 0 && transform(3, 3) == 1
-            && transform(0, 0) == transform(1, 1) && scale >= 1 && scale <= 8 && whole(scale)
-            && whole(double(transform(0, 3)) * m_devicePixelRatio)
-            && whole(double(transform(1, 3)) * m_devicePixelRatio);
-    if (aligned)
-        layout.occlusionScale = int(std::round(scale));
+    }
+    layout.occlusionScale = placement.wholeScale(m_devicePixelRatio);
     return layout;
 }
 

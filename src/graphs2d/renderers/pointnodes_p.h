@@ -8,6 +8,7 @@
 // This file is not part of the Plotara API. It exists for the implementation
 // of the library and may change from version to version without notice.
 
+#include <columnstroke_p.h>
 #include <linepath_p.h>
 #include <linestroke_p.h>
 #include <plotaraglobal.h>
@@ -36,18 +37,71 @@ public:
 };
 
 // The stroke of one line or spline series, in one colour.
+//
+// The stroke is written in the render step (preprocess), which sees how the
+// node is drawn: while it is drawn opaque (an opaque colour, no opacity
+// below 1), only into its window, with one sample per pixel, under a clip,
+// and on whole device pixels at a whole scale, it is written as rectangles
+// of whole pixels (ColumnStroke), which draw the very pixels of the
+// triangles of the stroke; otherwise as those triangles.
 class Q_PLOTARA_PRIVATE_EXPORT LineNode : public QSGGeometryNode
 {
 public:
     LineNode();
 
     void setColor(const QColor &color);
-    // Strokes path into the node's geometry.
+    // Strokes path into the node's geometry (a copy is kept: the render
+    // step may run while the next layout is made).
     void setPath(const std::vector<PathPoint> &path, LineStyle style);
+    // When the stroke may be written by pixel columns (never by default;
+    // both draw the same pixels): for paths with more points than the clip
+    // has pixel columns, where it needs fewer triangles (unless the last
+    // such stroke kept most of its triangles: then the next 32 paths are
+    // triangles), or for any path.
+    // The caller knows whether the window draws one sample per pixel.
+    enum class ByColumn : quint8 { Never, DensePaths, Always };
+    void setStrokesByColumn(ByColumn when);
+    // Device pixels per item unit in the node's window.
+    void setDevicePixelRatio(qreal ratio);
+
+    // Whether the geometry as last written holds the stroke by columns, and
+    // its rectangles and the triangles it kept; for tests.
+    bool strokedByColumn() const { return m_written.byColumn; }
+    qsizetype columnRectangleCount() const { return m_columns.rectangleCount(); }
+    qsizetype keptTriangleCount() const { return m_columns.keptTriangleCount(); }
+
+    void preprocess() override;
 
 private:
+    struct Written
+    {
+        bool byColumn = false;
+        DeviceRaster raster;
+
+        friend bool operator==(const Written &a, const Written &b)
+        {
+            return a.byColumn == b.byColumn
+                    && (!a.byColumn
+                        || (a.raster.scale == b.raster.scale && a.raster.dx == b.raster.dx
+                            && a.raster.dy == b.raster.dy && a.raster.clip == b.raster.clip));
+        }
+    };
+    Written writingNow() const;
+    void write(const Written &how);
+
     QSGGeometry m_geometry;
     QSGFlatColorMaterial m_material;
+    std::vector<PathPoint> m_path;
+    LineStyle m_style;
+    ColumnStroke m_columns;
+    std::vector<QSGGeometry::Point2D> m_vertices;
+    Written m_written;
+    qreal m_devicePixelRatio = 1;
+    ByColumn m_byColumn = ByColumn::Never;
+    // Paths still to be written as triangles before columns are tried again.
+    static constexpr int ColumnsPause = 32;
+    int m_columnsPaused = 0;
+    bool m_stale = true;
 };
 
 // A marker as the renderer lays it out: its centre and whether its point is

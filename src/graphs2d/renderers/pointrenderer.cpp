@@ -177,6 +177,14 @@ const MarkerNode *PointRenderer::markerNode(const QXYSeries *series) const
     return record ? record->markerNode : nullptr;
 }
 
+void PointRenderer::setStrokesByColumn(LineNode::ByColumn when)
+{
+    if (m_strokesByColumn == when)
+        return;
+    m_strokesByColumn = when;
+    update();
+}
+
 void PointRenderer::setReducesPaths(bool reduces)
 {
     m_reducesPaths = reduces;
@@ -917,8 +925,12 @@ QSGNode *PointRenderer::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *d
         } else {
             PlotRootNode::drop(std::exchange(record.lineNode, nullptr));
         }
-        if (record.lineNode)
+        if (record.lineNode) {
+            record.lineNode->setDevicePixelRatio(devicePixelRatio);
+            record.lineNode->setStrokesByColumn(singleSampled ? m_strokesByColumn
+                                                              : LineNode::ByColumn::Never);
             previousLine = record.lineNode;
+        }
 
         const bool drawsMarkers = record.shown && record.markerKind == MarkerKind::Default;
         if (drawsMarkers) {

@@ -9,6 +9,7 @@
 // of the library and may change from version to version without notice.
 
 #include <plotrootnode_p.h>
+#include <pointnodes_p.h>
 #include <seriesrecords_p.h>
 #include <seriesrenderer_p.h>
 #include <plotmapping_p.h>
@@ -23,7 +24,6 @@
 #include <memory>
 #include <vector>
 
-class LineNode;
 class LinePath;
 class MarkerNode;
 class QSGClipNode;
@@ -75,6 +75,10 @@ public:
     // Whether lines are drawn through the reduced path (the default) or
     // through every point; both draw the same pixels.
     void setReducesPaths(bool reduces);
+    // When opaque lines are stroked by pixel columns where they can be (by
+    // default for paths with more points than the plot has columns), or
+    // always as triangles; both draw the same pixels.
+    void setStrokesByColumn(LineNode::ByColumn when);
     // Whether default markers that later opaque markers hide entirely are
     // left out of the geometry (the default); both draw the same pixels.
     void setLeavesOutHiddenMarkers(bool leavesOut);
@@ -147,6 +151,7 @@ private:
     RetiredNodes m_retiredNodes;
     mutable QList<QPointF> m_scratch;
     bool m_reducesPaths = true;
+    LineNode::ByColumn m_strokesByColumn = LineNode::ByColumn::DensePaths;
     bool m_leavesOutHiddenMarkers = true;
 
     // The point that a press hit, and the value it had then (or that a drag

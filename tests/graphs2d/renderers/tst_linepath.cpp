@@ -59,6 +59,8 @@ private slots:
     void zeroRangeMapsFinitely();
     void strokeVertexCountIsExact_data();
     void strokeVertexCountIsExact();
+    void strokeSplitIntoRangesGivesTheWholeStroke_data();
+    void strokeSplitIntoRangesGivesTheWholeStroke();
 };
 
 void tst_LinePath::denseColumnsKeepFirstExtremesAndLast()
@@ -218,6 +220,55 @@ void tst_LinePath::strokeVertexCountIsExact()
     QCOMPARE(LineStroke::write(path.points(), style, vertices.data()), count);
     QCOMPARE(vertices.back().x, -1.0f);
     QCOMPARE(count % 3, 0);
+}
+
+void tst_LinePath::strokeSplitIntoRangesGivesTheWholeStroke_data()
+{
+    strokeVertexCountIsExact_data();
+}
+
+// The stroke made in ranges of the path, one after the other, is the whole
+// stroke's, triangle for triangle: the ranges are measured on several
+// threads.
+void tst_LinePath::strokeSplitIntoRangesGivesTheWholeStroke()
+{
+    QFETCH(int, cap);
+    QFETCH(qreal, width);
+    QList<QPointF> points = signal(0, 3000, 0.7);
+    // Repeated points (no direction, skipped) right before and after some
+    // places where the path could otherwise be split.
+    for (qsizetype at : { 2000, 1201, 1200, 700, 301 })
+        points.insert(at, points.at(at));
+    LinePath path;
+    path.rebuild(points.constData(), points.size(), plotMapping(), 3);
+    const std::vector<PathPoint> &drawn = path.points();
+    const LineStyle style = LineStyle::of(width, Qt::PenCapStyle(cap));
+    std::vector<QSGGeometry::Point2D> whole(size_t(LineStroke::vertexCount(drawn, style)));
+    LineStroke::write(drawn, style, whole.data());
+
+    std::vector<QSGGeometry::Point2D> split;
+    const auto collect = [&split](const QSGGeometry::Point2D *t, int count) {
+        split.insert(split.end(), t, t + count);
+    };
+    std::vector<size_t> starts{ 0 };
+    for (size_t at = 1; at < drawn.size(); at += 97) {
+        if (LineStroke::canSplitAt(drawn, at))
+            starts.push_back(at);
+    }
+    QVERIFY(starts.size() > 10);
+    // Where a skipped point comes right before, the path cannot be split.
+    for (size_t i = 3; i < drawn.size(); ++i) {
+        if (drawn[i].x == drawn[i - 1].x && drawn[i].y == drawn[i - 1].y)
+            QVERIFY(!LineStroke::canSplitAt(drawn, i) && !LineStroke::canSplitAt(drawn, i + 1));
+    }
+    starts.push_back(drawn.size());
+    for (size_t k = 0; k + 1 < starts.size(); ++k)
+        LineStroke::forEachPrimitive(drawn, style, collect, starts[k], starts[k + 1]);
+    QCOMPARE(split.size(), whole.size());
+    for (size_t i = 0; i < whole.size(); ++i) {
+        if (split[i].x != whole[i].x || split[i].y != whole[i].y)
+            QFAIL(qPrintable(QStringLiteral("vertex %1 differs").arg(i)));
+    }
 }
 
 QTEST_APPLESS_MAIN(tst_LinePath)
