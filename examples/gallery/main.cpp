@@ -11,6 +11,7 @@
 #include "axesbox3d.h"
 #include "samplevolume.h"
 #include "gallerytablemodel.h"
+#include "galleryscattercloud.h"
 
 #include <QtCore/qcommandlineparser.h>
 #include <QtCore/qdir.h>
@@ -95,6 +96,7 @@ int main(int argc, char **argv)
     qmlRegisterType<GalleryTableModel>("PlotaraGallery", 1, 0, "GalleryTableModel");
     qmlRegisterType<AxesBox3D>("PlotaraGallery", 1, 0, "AxesBox3D");
     qmlRegisterType<SampleVolume>("PlotaraGallery", 1, 0, "SampleVolume");
+    qmlRegisterType<GalleryScatterCloud>("PlotaraGallery", 1, 0, "ScatterCloud");
     QGuiApplication::setApplicationName(QStringLiteral("Plotara gallery"));
     QSurfaceFormat::setDefaultFormat(QQuick3D::idealSurfaceFormat());
 

@@ -9,6 +9,10 @@
 #include <QtCore/qlist.h>
 #include <QtCore/qstring.h>
 
+#include <QtCore/qdebug.h>
+#include <QtQml/qqmlcomponent.h>
+#include <QtQuick/qquickitem.h>
+
 class QQuickView;
 class QQuickWindow;
 
@@ -31,6 +35,22 @@ bool heapIsMeasured();
 void renderFrame(QQuickWindow *window);
 // Delivers posted events and runs pending deferred deletions.
 void settle();
+
+// A graph of type Item made from the component and shown in parent; null,
+// with the component's errors as a warning, when it makes no such item.
+template <typename Item>
+Item *createItem(QQmlComponent &component, QQuickItem *parent)
+{
+    QObject *object = component.create();
+    auto *item = qobject_cast<Item *>(object);
+    if (!item) {
+        qWarning() << component.errorString();
+        delete object;
+        return nullptr;
+    }
+    item->setParentItem(parent);
+    return item;
+}
 
 // Memory at one point of a run.
 struct Sample

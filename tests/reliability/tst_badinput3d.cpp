@@ -25,6 +25,8 @@
 #include <qlogvalue3daxisformatter.h>
 #include <qquickgraphsbars.h>
 #include <qquickgraphsitem.h>
+#include <qquickgraphsscatter.h>
+#include <qscatterdataproxy.h>
 #include <qvalue3daxis.h>
 #include <qvalue3daxisformatter.h>
 
@@ -38,6 +40,8 @@ using Action3D = ActionOn<TestGraph>;
 Q_DECLARE_METATYPE(Action3D)
 using BarsAction = ActionOn<QQuickGraphsBars>;
 Q_DECLARE_METATYPE(BarsAction)
+using ScatterAction = ActionOn<QQuickGraphsScatter>;
+Q_DECLARE_METATYPE(ScatterAction)
 
 namespace {
 
@@ -146,6 +150,8 @@ private slots:
     void customItems();
     void barsGraph_data();
     void barsGraph();
+    void scatterGraph_data();
+    void scatterGraph();
 
 private:
     std::unique_ptr<Stage> m_stage;
@@ -928,6 +934,123 @@ void tst_BadInput3D::barsGraph()
             "    Bar3DSeries {}\n"
             "}\n"));
     QVERIFY(graph);
+    m_stage->run(graph, action, warnings);
+}
+
+namespace {
+
+const QByteArray ScatterGraph = "import QtQuick\nimport Plotara\n"
+                                "Scatter3D {\n"
+                                "    width: 300; height: 240\n"
+                                "    msaaSamples: 0\n"
+                                "    Scatter3DSeries { objectName: \"points\"; itemSize: 0.2 }\n"
+                                "}\n";
+
+QScatterDataArray spread(int count)
+{
+    QScatterDataArray items;
+    for (int i = 0; i < count; ++i)
+        items.append(QScatterDataItem(float(i), float(i % 3), float(count - i)));
+    return items;
+}
+
+} // namespace
+
+void tst_BadInput3D::scatterGraph_data()
+{
+    addColumns<ScatterAction>();
+    QTest::newRow("items not finite and indices outside, in both hints") << ScatterAction([](Stage &stage, QQuickGraphsScatter *graph) {
+        auto *series = find<QScatter3DSeries>(graph, "points");
+        QScatterDataProxy *proxy = series->dataProxy();
+        for (QGraphs3D::OptimizationHint hint : { QGraphs3D::OptimizationHint::Default,
+                                                  QGraphs3D::OptimizationHint::Legacy }) {
+            graph->setOptimizationHint(hint);
+            proxy->resetArray({ QScatterDataItem(NaN, Inf, -Inf), QScatterDataItem(1, 2, 3),
+                                QScatterDataItem(-Inf, 5, NaN), QScatterDataItem(4, NaN, 6) });
+            stage.exercise(graph);
+            // No axis range starts from a value that is not finite.
+            QVERIFY(std::isfinite(graph->axisX()->min()) && std::isfinite(graph->axisX()->max()));
+            QVERIFY(std::isfinite(graph->axisY()->min()) && std::isfinite(graph->axisZ()->max()));
+            proxy->setItem(Huge, QScatterDataItem());
+            proxy->setItem(-1, QScatterDataItem());
+            proxy->setItems(HugeNegative, spread(2));
+            proxy->insertItems(Huge, spread(2));
+            proxy->removeItems(-1, 2);
+            proxy->removeItems(0, -5);
+            proxy->removeItems(2, Huge);
+            QCOMPARE(proxy->itemCount(), 2);
+            series->setSelectedItem(Huge);
+            series->setSelectedItem(-7);
+            QCOMPARE(series->selectedItem(), -1);
+            graph->setSelectedItem(HugeNegative, series);
+            QCOMPARE(graph->selectedSeries(), nullptr);
+            stage.exercise(graph);
+        }
+    }) << QList<QByteArray>();
+    QTest::newRow("selection of foreign, removed and deleted series") << ScatterAction([](Stage &stage, QQuickGraphsScatter *graph) {
+        auto *series = find<QScatter3DSeries>(graph, "points");
+        series->dataProxy()->resetArray(spread(10));
+        QScatter3DSeries foreign;
+        foreign.dataProxy()->resetArray(spread(10));
+        graph->setSelectedItem(3, &foreign);
+        QCOMPARE(graph->selectedSeries(), nullptr);
+        QCOMPARE(foreign.selectedItem(), -1);
+        series->setSelectedItem(4);
+        QCOMPARE(graph->selectedSeries(), series);
+        stage.exercise(graph);
+        // The selected series leaves, comes back, and is deleted while shown.
+        graph->removeSeries(series);
+        QCOMPARE(graph->selectedSeries(), nullptr);
+        graph->removeSeries(series);
+        graph->removeSeries(nullptr);
+        graph->addSeries(nullptr);
+        graph->addSeries(series);
+        graph->addSeries(series);
+        QCOMPARE(graph->scatterSeriesList().size(), 1);
+        series->setSelectedItem(9);
+        stage.exercise(graph);
+        delete series;
+        QCOMPARE(graph->selectedSeries(), nullptr);
+        QVERIFY(graph->scatterSeriesList().isEmpty());
+        // Picks where nothing is.
+        graph->doPicking(QPointF(-1e9, 1e9));
+        graph->doPicking(QPointF(NaN, Inf));
+    }) << QList<QByteArray>();
+    QTest::newRow("selection modes other than item") << ScatterAction([](Stage &, QQuickGraphsScatter *graph) {
+        graph->setSelectionMode(QGraphs3D::SelectionFlag::ItemAndRow);
+        graph->setSelectionMode(QGraphs3D::SelectionFlag::Slice | QGraphs3D::SelectionFlag::Row);
+        QCOMPARE(graph->selectionMode(), QGraphs3D::SelectionFlags(QGraphs3D::SelectionFlag::Item));
+    }) << QList<QByteArray>(2, "Unsupported selection mode - only none and item selection modes "
+                                "are supported.");
+    QTest::newRow("axes not finite, degenerate and logarithmic over the items") << ScatterAction([](Stage &stage, QQuickGraphsScatter *graph) {
+        auto *series = find<QScatter3DSeries>(graph, "points");
+        series->dataProxy()->resetArray(spread(20));
+        auto *y = new QValue3DAxis;
+        y->setFormatter(new QLogValue3DAxisFormatter);
+        graph->setAxisY(y);
+        stage.exercise(graph);
+        graph->axisX()->setRange(NaN, Inf);
+        graph->axisZ()->setRange(3, 3);
+        graph->setAspectRatio(0.0);
+        graph->setHorizontalAspectRatio(-5.0);
+        graph->setPolar(true);
+        graph->setMargin(1e30);
+        stage.exercise(graph);
+        graph->setPolar(false);
+        series->setMesh(QAbstract3DSeries::Mesh::Point);
+        series->setMeshSmooth(true);
+        series->setItemSize(1.0f);
+        stage.exercise(graph);
+    }) << QList<QByteArray>(2, "^Warning: Tried to set invalid range for axis.*");
+}
+
+void tst_BadInput3D::scatterGraph()
+{
+    QFETCH(ScatterAction, action);
+    QFETCH(QList<QByteArray>, warnings);
+    auto *graph = qobject_cast<QQuickGraphsScatter *>(m_stage->show(ScatterGraph));
+    QVERIFY(graph);
+    m_stage->exercise(graph);
     m_stage->run(graph, action, warnings);
 }
 

@@ -278,7 +278,6 @@ private slots:
     void liveUpdatesLeaveTheHeapBounded();
 
 private:
-    QGraphsView *createView(QQmlComponent &component);
     void addKinds();
 
     std::unique_ptr<PlotaraTest::QmlWindow> m_window;
@@ -297,19 +296,6 @@ void tst_Soak2D::addKinds()
     QTest::addColumn<QByteArray>("kind");
     for (const char *name : { "line", "spline", "scatter", "area", "bar", "pie" })
         QTest::newRow(name) << QByteArray(name);
-}
-
-QGraphsView *tst_Soak2D::createView(QQmlComponent &component)
-{
-    QObject *object = component.create();
-    auto *view = qobject_cast<QGraphsView *>(object);
-    if (!view) {
-        qWarning() << component.errorString();
-        delete object;
-        return nullptr;
-    }
-    view->setParentItem(m_window->rootObject());
-    return view;
 }
 
 void tst_Soak2D::roundsLeaveTheHeapWhereTheFirstLeftIt_data()
@@ -331,7 +317,8 @@ void tst_Soak2D::roundsLeaveTheHeapWhereTheFirstLeftIt()
     // edits.
     Soak::Run run(kind + " rounds", "rounds", 6, m_window->view());
     for (int round = 0; round < rounds; ++round) {
-        QPointer<QGraphsView> view = createView(component);
+        QPointer<QGraphsView> view =
+                Soak::createItem<QGraphsView>(component, m_window->rootObject());
         QVERIFY(view);
         soak.fill(view);
         Soak::renderFrame(window);
@@ -373,7 +360,8 @@ void tst_Soak2D::liveUpdatesLeaveTheHeapBounded()
     QQmlComponent component(m_window->view()->engine());
     component.setData(soak.qml, QUrl());
     QVERIFY2(component.isReady(), qPrintable(component.errorString()));
-    std::unique_ptr<QGraphsView> view(createView(component));
+    std::unique_ptr<QGraphsView> view(
+            Soak::createItem<QGraphsView>(component, m_window->rootObject()));
     QVERIFY(view);
     soak.fill(view.get());
 

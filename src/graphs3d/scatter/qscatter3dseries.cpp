@@ -2,7 +2,7 @@
 #include "qscatter3dseries_p.h"
 #include "qscatterdataproxy_p.h"
 
-#include <qquickgraphsitem.h>
+#include <qquickgraphsscatter.h>
 
 QScatter3DSeriesPrivate::QScatter3DSeriesPrivate()
     : QAbstract3DSeriesPrivate(QAbstract3DSeries::SeriesType::Scatter)
@@ -24,8 +24,23 @@ void QScatter3DSeriesPrivate::connectGraphAndProxy(QQuickGraphsItem *newGraph)
     }
     if (!newGraph || !proxy)
         return;
-    // Every edit makes the graph take the data again; the scatter graph
-    // narrows this down to what an edit touches.
+    // A scatter graph follows each kind of edit; any other graph only takes
+    // the data again.
+    if (auto *scatter = qobject_cast<QQuickGraphsScatter *>(newGraph)) {
+        QObject::connect(proxy, &QScatterDataProxy::arrayReset, scatter,
+                         &QQuickGraphsScatter::handleArrayReset);
+        QObject::connect(proxy, &QScatterDataProxy::itemsAdded, scatter,
+                         &QQuickGraphsScatter::handleItemsAdded);
+        QObject::connect(proxy, &QScatterDataProxy::itemsChanged, scatter,
+                         &QQuickGraphsScatter::handleItemsChanged);
+        QObject::connect(proxy, &QScatterDataProxy::itemsRemoved, scatter,
+                         &QQuickGraphsScatter::handleItemsRemoved);
+        QObject::connect(proxy, &QScatterDataProxy::itemsInserted, scatter,
+                         &QQuickGraphsScatter::handleItemsInserted);
+        QObject::connect(q, &QScatter3DSeries::dataProxyChanged, scatter,
+                         &QQuickGraphsScatter::handleArrayReset);
+        return;
+    }
     const auto dirty = [newGraph] { newGraph->markDataDirty(); };
     QObject::connect(proxy, &QScatterDataProxy::arrayReset, newGraph, dirty);
     QObject::connect(proxy, &QScatterDataProxy::itemsAdded, newGraph, dirty);
@@ -92,7 +107,11 @@ void QScatter3DSeries::setSelectedItem(qsizetype index)
 {
     // The scatter graph decides what a series in it selects; until a series
     // is shown, it keeps the index as given.
-    d_func()->setSelectedItem(index);
+    Q_D(QScatter3DSeries);
+    if (auto *scatter = qobject_cast<QQuickGraphsScatter *>(d->graph.data()))
+        scatter->setSelectedItem(index, this);
+    else
+        d->setSelectedItem(index);
 }
 
 qsizetype QScatter3DSeries::invalidSelectionIndex()

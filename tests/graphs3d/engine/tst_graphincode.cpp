@@ -3,6 +3,10 @@
 
 #include <qgraphstheme.h>
 #include <qquickgraphsitem_p.h>
+#include <qquickgraphsscatter.h>
+#include <qscatter3dseries.h>
+#include <qscatterdataproxy.h>
+#include <qvalue3daxis.h>
 
 #include <QtQml/qqmlengine.h>
 #include <QtQuick/qquickwindow.h>
@@ -27,6 +31,37 @@ bool isBoxColoured(const QColor &pixel)
 bool isLineColoured(const QColor &pixel)
 {
     return pixel.red() > 170 && pixel.green() > 170 && pixel.blue() > 170;
+}
+
+// The colour data is drawn in, told apart from the box and the lines.
+bool isDataColoured(const QColor &pixel)
+{
+    return pixel.red() > 2 * pixel.green() && pixel.red() > 2 * pixel.blue();
+}
+
+// A scatter graph on axes of 0 to 10 with one red point at (8, 5, 5): in
+// the box, 0.6 of the way from the centre to the right wall. A cube of a
+// box, to be seen whole from where the test looks.
+QQuickGraphsItem *scatterWithOnePoint(QQuickItem *parent)
+{
+    auto *graph = new QQuickGraphsScatter(parent);
+    graph->setAspectRatio(1.0);
+    for (int i = 0; i < 3; ++i) {
+        auto *axis = new QValue3DAxis;
+        axis->setRange(0.0f, 10.0f);
+        if (i == 0)
+            graph->setAxisX(axis);
+        else if (i == 1)
+            graph->setAxisY(axis);
+        else
+            graph->setAxisZ(axis);
+    }
+    auto *series = new QScatter3DSeries;
+    series->setBaseColor(QColor(255, 0, 0));
+    series->setItemSize(0.3f);
+    series->dataProxy()->addItem(QScatterDataItem(QVector3D(8.0f, 5.0f, 5.0f)));
+    graph->addSeries(series);
+    return graph;
 }
 
 } // namespace
@@ -57,20 +92,31 @@ void tst_GraphInCode::initTestCase()
 void tst_GraphInCode::graphDrawsItsBoxAndGrid_data()
 {
     QTest::addColumn<Maker>("make");
+    // Where in the box the graph draws data in red, as a fraction of its
+    // half extents from the centre; (0, 0, 0) with no data.
+    QTest::addColumn<QVector3D>("dataInBox");
     QTest::newRow("graph core") << Maker([](QQuickItem *parent) -> QQuickGraphsItem * {
         return new TestGraph(parent);
-    });
+    }) << QVector3D();
     QTest::newRow("graph core, put into the window later")
             << Maker([](QQuickItem *parent) -> QQuickGraphsItem * {
                    auto *graph = new TestGraph;
                    graph->setParentItem(parent);
                    return graph;
-               });
+               }) << QVector3D();
+    QTest::newRow("scatter") << Maker(&scatterWithOnePoint) << QVector3D(0.6f, 0.0f, 0.0f);
+    QTest::newRow("scatter, put into the window later")
+            << Maker([](QQuickItem *parent) -> QQuickGraphsItem * {
+                   QQuickGraphsItem *graph = scatterWithOnePoint(nullptr);
+                   graph->setParentItem(parent);
+                   return graph;
+               }) << QVector3D(0.6f, 0.0f, 0.0f);
 }
 
 void tst_GraphInCode::graphDrawsItsBoxAndGrid()
 {
     QFETCH(Maker, make);
+    QFETCH(QVector3D, dataInBox);
     auto window = std::make_unique<QQuickWindow>();
     window->resize(480, 400);
     QQuickGraphsItem *graph = make(window->contentItem());
@@ -110,6 +156,12 @@ void tst_GraphInCode::graphDrawsItsBoxAndGrid()
     };
 
     QTRY_VERIFY_WITH_TIMEOUT(scan(), 10000);
+    if (!dataInBox.isNull()) {
+        const QPointF point =
+                graph->mapFrom3DScene(dataInBox * d->scaleWithBackground).toPointF();
+        const QColor pixel = PlotaraTest::pixelColor(window->grabWindow(), point);
+        QVERIFY2(isDataColoured(pixel), PlotaraTest::colorName(pixel).constData());
+    }
     delete graph;
 }
 
