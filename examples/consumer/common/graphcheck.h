@@ -63,10 +63,10 @@ inline int countPixels(const QImage &image, const QColor &color, int tolerance =
 
 // Runs the program. With --check or --grab it waits for the window's first
 // frame, grabs it and judges it: the graph shows when at least minimumPixels
-// pixels have the graph's colour, and less than half the window does (a
-// window filled with it shows no graph either).
+// pixels have the graph's colour, and less than maximumShare of the window
+// does (a window filled with it shows no graph either).
 inline int exec(QGuiApplication &app, QQuickWindow *window, const QColor &graphColor,
-                int minimumPixels, const Options &options)
+                int minimumPixels, const Options &options, double maximumShare = 0.5)
 {
     if (!options.check && options.grabPath.isEmpty())
         return app.exec();
@@ -94,7 +94,7 @@ inline int exec(QGuiApplication &app, QQuickWindow *window, const QColor &graphC
                 }
                 const int pixels = countPixels(frame, graphColor);
                 const int total = frame.width() * frame.height();
-                const bool shows = pixels >= minimumPixels && pixels < total / 2;
+                const bool shows = pixels >= minimumPixels && pixels < total * maximumShare;
                 std::printf("%s: %d of %d pixels have the graph colour %s (at least %d wanted): %s\n",
                             name.constData(), pixels, total, qPrintable(graphColor.name()),
                             minimumPixels, shows ? "the graph shows" : "no graph");
