@@ -3,7 +3,8 @@
 // - 200 x 200 instanced bars (optimizationHint Default) and 100 x 100 bars
 //   of one model each (Legacy): the array reset and the first frame, one
 //   setItem and the next frame, one selection toggle and the next frame,
-//   and 60 frames of a camera orbit;
+//   and 60 frames of a camera orbit; the instanced bars also as the floor
+//   draws its cubes, without shadows and with flat bars;
 // - the floor: its first frame and its orbit frames.
 // The first frames are measured in a process of their own each, as a
 // program starts; the other figures are medians.
@@ -59,15 +60,19 @@ void frame(QQuickView &window)
     Q_UNUSED(image);
 }
 
-QByteArray barsDocument(const char *hint)
+// plain: without shadows and with flat bars (the Bar mesh), as the floor
+// draws its cubes; otherwise the graph's defaults (medium shadows, bevelled
+// bars).
+QByteArray barsDocument(const char *hint, bool plain)
 {
     return QByteArray("import QtQuick\nimport Plotara\n"
                       "Bars3D {\n"
                       "    msaaSamples: 0\n"
                       "    cameraXRotation: 30; cameraYRotation: 30\n"
-                      "    theme: GraphsTheme { labelsVisible: false }\n"
-                      "    optimizationHint: Graphs3D.OptimizationHint.")
-            + hint + "\n    Bar3DSeries {}\n}\n";
+                      "    theme: GraphsTheme { labelsVisible: false }\n")
+            + (plain ? "    shadowQuality: Graphs3D.ShadowQuality.None\n" : "")
+            + "    optimizationHint: Graphs3D.OptimizationHint." + hint + "\n    Bar3DSeries {"
+            + (plain ? " mesh: Abstract3DSeries.Mesh.Bar" : "") + " }\n}\n";
 }
 
 QBarDataArray bars(int size)
@@ -127,9 +132,9 @@ const QByteArray floorDocument =
         "}\n";
 
 // Child processes: the first frame of a fresh program.
-int firstBarsFrame(const char *hint, int size)
+int firstBarsFrame(const char *hint, int size, bool plain)
 {
-    auto window = show(barsDocument(hint));
+    auto window = show(barsDocument(hint, plain));
     auto *graph = qobject_cast<QQuickGraphsBars *>(window->rootObject());
     frame(*window);
     const QBarDataArray data = bars(size);
@@ -191,15 +196,16 @@ struct BarsFigures
     double orbit = 0.0;
 };
 
-BarsFigures measureBars(const char *hint, int size)
+BarsFigures measureBars(const char *hint, int size, bool plain)
 {
     BarsFigures figures;
     const QPair<double, double> first =
-            child({ QStringLiteral("--first"), QLatin1String(hint), QString::number(size) });
+            child({ QStringLiteral("--first"), QLatin1String(hint), QString::number(size),
+                    plain ? QStringLiteral("plain") : QStringLiteral("default") });
     figures.first = first.first;
     figures.memory = first.second;
 
-    auto window = show(barsDocument(hint));
+    auto window = show(barsDocument(hint, plain));
     auto *graph = qobject_cast<QQuickGraphsBars *>(window->rootObject());
     QBar3DSeries *series = graph->barSeriesList().constFirst();
     series->dataProxy()->resetArray(bars(size));
@@ -231,8 +237,9 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     volatile auto registration = &qml_register_types_Plotara;
     Q_UNUSED(registration);
-    if (argc == 4 && qstrcmp(argv[1], "--first") == 0)
-        return firstBarsFrame(argv[2], QByteArray(argv[3]).toInt());
+    if (argc == 5 && qstrcmp(argv[1], "--first") == 0)
+        return firstBarsFrame(argv[2], QByteArray(argv[3]).toInt(),
+                              qstrcmp(argv[4], "plain") == 0);
     if (argc == 2 && qstrcmp(argv[1], "--floor") == 0)
         return firstFloorFrame();
 
@@ -255,12 +262,13 @@ int main(int argc, char **argv)
     report("floor: orbit frame (median of 60)", floorOrbit, "ms");
     report("floor: peak memory", floorFirst.second, "MiB");
 
-    const struct { const char *hint; int size; const char *name; } runs[] = {
-        { "Default", 200, "instanced 200x200" },
-        { "Legacy", 100, "one model per bar 100x100" },
+    const struct { const char *hint; int size; bool plain; const char *name; } runs[] = {
+        { "Default", 200, false, "instanced 200x200" },
+        { "Default", 200, true, "instanced 200x200, no shadows, flat bars" },
+        { "Legacy", 100, false, "one model per bar 100x100" },
     };
     for (const auto &run : runs) {
-        const BarsFigures f = measureBars(run.hint, run.size);
+        const BarsFigures f = measureBars(run.hint, run.size, run.plain);
         const QByteArray name(run.name);
         report(name + ": reset + first frame", f.first, "ms");
         report(name + ":   / floor first frame", f.first / floorFirst.first, "x");

@@ -838,7 +838,7 @@ void tst_BadInput3D::barsGraph_data()
         proxy->setRow(Huge, {});
         proxy->setRows(HugeNegative, { {}, {} });
         proxy->setItem(2, 0, QBarDataItem(5));
-        proxy->setItem(QPoint(-1, Huge), QBarDataItem(5));
+        proxy->setItem(QPoint(-1, std::numeric_limits<int>::max()), QBarDataItem(5));
         proxy->insertRows(-1, { {} });
         proxy->removeRows(HugeNegative, Huge);
         proxy->removeRows(3, Huge);

@@ -59,6 +59,11 @@ void edit(QQuickGraphsBars *graph, int round)
     proxy->setItem(round % 8, (round / 8) % 8, QBarDataItem(float(round % 5)));
     proxy->addRow(QBarDataRow(8, QBarDataItem(1.0f)), QStringLiteral("added"));
     proxy->removeRows(0, 1);
+    // Every other round selects to slice: the slice view opens on the
+    // selected row.
+    graph->setSelectionMode(round % 2 ? QGraphs3D::SelectionFlag::Slice
+                                            | QGraphs3D::SelectionFlag::ItemAndRow
+                                      : QGraphs3D::SelectionFlag::ItemAndRow);
     series->setSelectedBar(QPoint(round % 7, round % 8));
     series->setColorStyle(round % 2 ? QGraphsTheme::ColorStyle::RangeGradient
                                     : QGraphsTheme::ColorStyle::Uniform);

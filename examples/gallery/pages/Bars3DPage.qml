@@ -16,13 +16,13 @@ Rectangle {
     }
 
     // Monthly figures of three shops: one series each, side by side.
-    readonly property var months: ["Jan", "Feb", "Mar", "Apr", "May", "Jun"]
+    readonly property var months: ["Jan", "Feb", "Mar", "Apr", "May"]
 
     function monthRows(seed) {
         let rows = [];
-        for (let r = 0; r < 4; ++r) {
+        for (let r = 0; r < 3; ++r) {
             let row = [];
-            for (let c = 0; c < 6; ++c)
+            for (let c = 0; c < months.length; ++c)
                 row.push(2 + ((r * 7 + c * 3 + seed * 5) % 9));
             rows.push(row);
         }
@@ -39,24 +39,27 @@ Rectangle {
             Bars3D {
                 id: shops
                 anchors.fill: parent
-                cameraXRotation: 40
-                cameraYRotation: 25
-                cameraZoomLevel: 120
+                cameraXRotation: 25
+                cameraYRotation: 35
+                cameraZoomLevel: 105
                 selectionMode: Graphs3D.SelectionFlag.ItemAndRow
                 theme: GraphsTheme { colorScheme: GraphsTheme.ColorScheme.Dark
-                                     theme: GraphsTheme.Theme.PlotaraGreen
-                                     labelFont.pointSize: 30 }
-                barSpacing: Qt.size(0.3, 0.3)
+                                     labelFont.pointSize: 28 }
+                barSpacing: Qt.size(0.6, 0.6)
+                barSeriesMargin: Qt.size(0.15, 0)
                 rowAxis: Category3DAxis { title: "Quarter"; titleVisible: true }
                 columnAxis: Category3DAxis { title: "Month"; titleVisible: true }
                 valueAxis: Value3DAxis { title: "Sales"; titleVisible: true }
-                Bar3DSeries { id: north; name: "North"; itemLabelFormat: "@seriesName: @valueLabel"
+                Bar3DSeries { id: north; name: "North"; baseColor: "#4aa3ff"
+                    itemLabelFormat: "@seriesName: @valueLabel"
                     ItemModelBarDataProxy { itemModel: ListModel { id: northData }
                         rowRole: "row"; columnRole: "col"; valueRole: "value" } }
-                Bar3DSeries { id: south; name: "South"; mesh: Abstract3DSeries.Mesh.Cylinder
+                Bar3DSeries { id: south; name: "South"; baseColor: "#ff9f40"
+                    mesh: Abstract3DSeries.Mesh.Cylinder
                     ItemModelBarDataProxy { itemModel: ListModel { id: southData }
                         rowRole: "row"; columnRole: "col"; valueRole: "value" } }
-                Bar3DSeries { id: east; name: "East"; mesh: Abstract3DSeries.Mesh.Pyramid
+                Bar3DSeries { id: east; name: "East"; baseColor: "#7ad66f"
+                    mesh: Abstract3DSeries.Mesh.Pyramid
                     ItemModelBarDataProxy { itemModel: ListModel { id: eastData }
                         rowRole: "row"; columnRole: "col"; valueRole: "value" } }
                 Component.onCompleted: {
@@ -75,7 +78,7 @@ Rectangle {
             // the bars are there.
             Timer {
                 interval: 50; running: true
-                onTriggered: north.selectedBar = Qt.point(2, 3)
+                onTriggered: north.selectedBar = Qt.point(1, 3)
             }
             Caption { text: "Three series, a selected bar and its row" }
         }
@@ -118,10 +121,16 @@ Rectangle {
             width: parent.width / 2
             height: parent.height / 2
             Bars3D {
+                id: sliced
                 anchors.fill: parent
                 cameraXRotation: 30
                 cameraYRotation: 30
                 floorLevel: 0
+                // A selected bar opens its row flat in the slice view; the
+                // graph shrinks into the corner. Tap the graph to close it.
+                selectionMode: Graphs3D.SelectionFlag.Slice | Graphs3D.SelectionFlag.ItemAndRow
+                scene.primarySubViewport: Qt.rect(parent.width * 0.68, parent.height * 0.6,
+                                                  parent.width * 0.3, parent.height * 0.38)
                 theme: GraphsTheme { colorScheme: GraphsTheme.ColorScheme.Light
                                      theme: GraphsTheme.Theme.OrangeSeries
                                      labelFont.pointSize: 30 }
@@ -144,7 +153,11 @@ Rectangle {
                     }
                 }
             }
-            Caption { text: "Object gradient, values below the floor"; color: "#303030" }
+            Timer {
+                interval: 50; running: true
+                onTriggered: signs.selectedBar = Qt.point(2, 3)
+            }
+            Caption { text: "Object gradient, values below the floor; row 2 sliced" }
         }
 
         Item {
@@ -160,7 +173,7 @@ Rectangle {
                 Bar3DSeries {
                     id: field
                     mesh: Abstract3DSeries.Mesh.Bar
-                    rowColors: [ Color { color: "#4080ff" }, Color { color: "#a0c0ff" } ]
+                    rowColors: [ Color { color: "#4080ff" }, Color { color: "#ffb040" } ]
                     ItemModelBarDataProxy { itemModel: ListModel { id: fieldData }
                                             rowRole: "row"; columnRole: "col"; valueRole: "value" }
                 }

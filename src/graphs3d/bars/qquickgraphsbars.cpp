@@ -14,7 +14,6 @@
 #include <plotarachange_p.h>
 
 #include <QtCore/qdebug.h>
-#include <QtQml/qqmlcomponent.h>
 #include <QtQuick3D/private/qquick3dmodel_p.h>
 #include <QtQuick3D/private/qquick3dnode_p.h>
 
@@ -54,7 +53,7 @@ void QQuickGraphsBarsPrivate::takeDataChange(QBar3DSeries *series)
     // A hidden series' data neither fits the axes nor shows.
     if (series->isVisible()) {
         q->adjustAxisRanges();
-        q->markDataDirty();
+        q->markSeriesDataChanged(series);
     }
     q->emitNeedRender();
 }
@@ -89,6 +88,7 @@ QQuickGraphsBars::~QQuickGraphsBars()
             disconnect(series->dataProxy(), nullptr, this, nullptr);
     }
     d->removeBarModels();
+    d->removeAllSliceModels();
 }
 
 QAbstract3DAxis *QQuickGraphsBars::createDefaultAxis(AxisOrientation orientation)
@@ -121,9 +121,6 @@ void QQuickGraphsBars::componentComplete()
         connect(d->cameraTarget, &QQuick3DNode::rotationChanged, this,
                 &QQuickGraphsBars::handleCameraRotationChanged);
     }
-    d->barsMaterial = d->component(QUrl(QStringLiteral("qrc:/materials/BarsMaterial")));
-    d->barsMaterialInstancing =
-            d->component(QUrl(QStringLiteral("qrc:/materials/BarsMaterialInstancing")));
     markDataDirty();
 }
 
@@ -163,21 +160,29 @@ void QQuickGraphsBars::handleAxisXChanged(QAbstract3DAxis *axis)
 {
     Q_D(QQuickGraphsBars);
     if (auto *category = qobject_cast<QCategory3DAxis *>(axis)) {
-        // An axis whose labels are cleared takes them from the data again;
-        // so does a range change, which moves the labels shown.
+        // An axis whose labels are cleared takes them from the data again
+        // (a range change does too: handleAxisRangeChangedBySender).
         connect(category, &QCategory3DAxis::rowLabelsChanged, this,
                 &QQuickGraphsBars::handleDataColumnLabelsChanged);
         connect(category, &QCategory3DAxis::columnLabelsChanged, this,
                 &QQuickGraphsBars::handleDataColumnLabelsChanged);
-        connect(category, &QAbstract3DAxis::rangeChanged, this, [this] {
-            Q_D(QQuickGraphsBars);
-            d->refreshColumnLabels();
-            markDataDirty();
-            d->revalidateSelection();
-        });
     }
     d->refreshColumnLabels();
     emit columnAxisChanged(qobject_cast<QCategory3DAxis *>(axis));
+}
+
+void QQuickGraphsBars::handleAxisRangeChangedBySender(QObject *sender)
+{
+    Q_D(QQuickGraphsBars);
+    // A category axis' range chooses the rows or columns shown and their
+    // labels.
+    if (sender && sender == d->columnAxis())
+        d->refreshColumnLabels();
+    else if (sender && sender == d->rowAxis())
+        d->refreshRowLabels();
+    QQuickGraphsItem::handleAxisRangeChangedBySender(sender);
+    markDataDirty();
+    d->revalidateSelection();
 }
 
 void QQuickGraphsBars::handleAxisYChanged(QAbstract3DAxis *axis)
@@ -196,12 +201,6 @@ void QQuickGraphsBars::handleAxisZChanged(QAbstract3DAxis *axis)
                 &QQuickGraphsBars::handleDataRowLabelsChanged);
         connect(category, &QCategory3DAxis::columnLabelsChanged, this,
                 &QQuickGraphsBars::handleDataRowLabelsChanged);
-        connect(category, &QAbstract3DAxis::rangeChanged, this, [this] {
-            Q_D(QQuickGraphsBars);
-            d->refreshRowLabels();
-            markDataDirty();
-            d->revalidateSelection();
-        });
     }
     d->refreshRowLabels();
     emit rowAxisChanged(qobject_cast<QCategory3DAxis *>(axis));
@@ -502,7 +501,7 @@ void QQuickGraphsBars::handleRowsChanged(qsizetype startIndex, qsizetype count)
         QAbstract3DSeriesPrivate::get(series)->markItemLabelDirty();
     if (series->isVisible()) {
         adjustAxisRanges();
-        markDataDirty();
+        markSeriesDataChanged(series);
     }
     d->revalidateSelection();
     emitNeedRender();

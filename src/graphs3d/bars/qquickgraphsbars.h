@@ -120,7 +120,10 @@ protected:
     void updateAxisReversed(bool enable) override;
     void updateLightStrength() override;
     void updateSelectionMode(QGraphs3D::SelectionFlags mode) override;
+    void createSliceView() override;
     void updateSliceGraph() override;
+    void updateSliceItemLabel(const QString &label, const QVector3D &position) override;
+    void handleAxisRangeChangedBySender(QObject *sender) override;
     void handleLabelCountChanged(QQuick3DRepeater *repeater, QColor axisLabelColor) override;
     void handleAxisAutoAdjustRangeChangedInOrientation(QAbstract3DAxis::AxisOrientation orientation,
                                                        bool autoAdjust) override;

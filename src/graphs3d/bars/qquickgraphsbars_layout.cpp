@@ -212,7 +212,6 @@ void QQuickGraphsBarsPrivate::updateParameters()
         barsChanges |= BarsChange::SelectedBar;
     q_func()->calculateSceneScalingFactors();
     changes.graph |= Change::Grid;
-    themeReset = true;
     q_func()->markDataDirty();
 }
 

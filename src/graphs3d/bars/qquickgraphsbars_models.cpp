@@ -10,7 +10,7 @@
 #include <qgraphstheme.h>
 #include <qquickgraphstexturedata_p.h>
 
-#include <QtQml/qqmlcomponent.h>
+#include <QtGui/qquaternion.h>
 #include <QtQuick3D/private/qquick3dcustommaterial_p.h>
 #include <QtQuick3D/private/qquick3dmodel_p.h>
 #include <QtQuick3D/private/qquick3dnode_p.h>
@@ -60,6 +60,21 @@ float heightOf(const BarsLayout &layout, QValue3DAxis *axis, float value)
         return 0.0f;
     const float h = layout.barHeight(axis->positionAt(value));
     return std::isfinite(h) ? h : 0.0f;
+}
+
+// How a bar of height h stands: turned by the item's rotation about the
+// vertical and by the series' mesh rotation, and turned over about X below
+// the floor. Without a mesh rotation as Euler angles (0 or -180, rotation,
+// 0); with one as the product, mesh first.
+QVector3D barTurn(float itemRotation, float h, const QQuaternion &meshRotation)
+{
+    if (meshRotation.isIdentity())
+        return QVector3D(h < 0.0f ? -180.0f : 0.0f, itemRotation, 0.0f);
+    QQuaternion turn = QQuaternion::fromAxisAndAngle(0.0f, 1.0f, 0.0f, itemRotation)
+            * meshRotation;
+    if (h < 0.0f)
+        turn = turn * QQuaternion::fromAxisAndAngle(1.0f, 0.0f, 0.0f, -180.0f);
+    return turn.toEulerAngles();
 }
 
 } // namespace
@@ -112,10 +127,11 @@ QQuick3DModel *QQuickGraphsBarsPrivate::createDataItem(QQuick3DNode *parent,
     return model;
 }
 
-QQuick3DTexture *QQuickGraphsBarsPrivate::createTexture(QQuickGraphsTextureData *&data)
+QQuick3DTexture *QQuickGraphsBarsPrivate::createTexture(QQuickGraphsTextureData *&data,
+                                                       QQuick3DNode *parent)
 {
     Q_Q(QQuickGraphsBars);
-    auto *texture = adopt(new QQuick3DTexture, q->rootNode());
+    auto *texture = adopt(new QQuick3DTexture, parent ? parent : q->rootNode());
     texture->setRotationUV(-90.0f);
     texture->setHorizontalTiling(QQuick3DTexture::ClampToEdge);
     texture->setVerticalTiling(QQuick3DTexture::ClampToEdge);
@@ -139,6 +155,7 @@ void QQuickGraphsBarsPrivate::removeSeriesModels(QBar3DSeries *series)
     }
     delete it->texture;
     seriesModels.erase(it);
+    removeSliceModels(series);
 }
 
 void QQuickGraphsBarsPrivate::removeBarModels()
@@ -275,6 +292,7 @@ void QQuickGraphsBarsPrivate::updateBarPositions(QBar3DSeries *series)
     const float scaleX = layout.xScale * seriesLayout.scaleX;
     const float scaleZ = layout.zScale * seriesLayout.scaleZ;
     const QBarDataArray &array = series->dataArray();
+    const QQuaternion meshRotation = series->meshRotation();
 
     if (!it->bars.constFirst().instancing) {
         for (BarModel &bar : it->bars) {
@@ -289,8 +307,7 @@ void QQuickGraphsBarsPrivate::updateBarPositions(QBar3DSeries *series)
                                                       position, h));
             bar.model->setScale(h == 0.0f ? QVector3D()
                                           : QVector3D(scaleX, std::abs(h), scaleZ));
-            bar.model->setEulerRotation(
-                    QVector3D(h < 0.0f ? -180.0f : 0.0f, item.rotation(), 0.0f));
+            bar.model->setEulerRotation(barTurn(item.rotation(), h, meshRotation));
             bar.model->setPickable(h != 0.0f);
         }
         return;
@@ -298,7 +315,6 @@ void QQuickGraphsBarsPrivate::updateBarPositions(QBar3DSeries *series)
 
     BarModel &bar = it->bars.first();
     const bool uniform = series->colorStyle() == QGraphsTheme::ColorStyle::Uniform;
-    const QVector3D turn = bar.model->eulerRotation();
     QList<BarItemHolder> &holders = bar.instancing->holders();
     holders.clear();
     const int firstRow = std::max(layout.minRow, 0);
@@ -308,13 +324,14 @@ void QQuickGraphsBarsPrivate::updateBarPositions(QBar3DSeries *series)
         const QColor color = uniform ? barColor(series, r) : QColor(Qt::white);
         const int lastColumn = std::min(int(row.size()) - 1, layout.maxColumn);
         for (int c = std::max(layout.minColumn, 0); c <= lastColumn; ++c) {
-            const float h = heightOf(layout, axis, row.at(c).value());
+            const QBarDataItem &item = row.at(c);
+            const float h = heightOf(layout, axis, item.value());
             BarItemHolder holder;
             holder.position =
                     layout.barPosition(r - layout.minRow, c - layout.minColumn, position, h);
             holder.scale = h == 0.0f ? QVector3D() : QVector3D(scaleX, std::abs(h), scaleZ);
-            if (h < 0.0f)
-                holder.eulerRotation = QVector3D(-180.0f, turn.y(), turn.z());
+            // The bar turns as it does with a model of its own.
+            holder.eulerRotation = barTurn(item.rotation(), h, meshRotation);
             holder.coordinate = QPoint(r, c);
             holder.heightValue = h;
             holder.color = color;
@@ -330,10 +347,10 @@ void QQuickGraphsBarsPrivate::updateItemMaterial(QQuick3DModel *model, bool useG
     const QString &name = instancing ? InstancingMaterialName : MaterialName;
     QQuick3DMaterial *material = firstMaterial(model);
     if (!material || material->objectName() != name) {
-        QQmlComponent *component = instancing ? barsMaterialInstancing : barsMaterial;
-        auto *created = component
-                ? qobject_cast<QQuick3DCustomMaterial *>(component->create())
-                : nullptr;
+        static const QUrl materialUrl(QStringLiteral("qrc:/materials/BarsMaterial"));
+        static const QUrl instancingUrl(QStringLiteral("qrc:/materials/BarsMaterialInstancing"));
+        QQuick3DCustomMaterial *created =
+                q_func()->createQmlCustomMaterial(instancing ? instancingUrl : materialUrl, nullptr);
         if (!created)
             return;
         QQmlListProperty<QQuick3DMaterial> materials = model->materials();
@@ -351,14 +368,15 @@ void QQuickGraphsBarsPrivate::updateItemMaterial(QQuick3DModel *model, bool useG
 void QQuickGraphsBarsPrivate::updateMaterialProperties(QQuick3DModel *model, bool isHighlight,
                                                        bool isMultiHighlight,
                                                        QQuick3DTexture *texture,
-                                                       const QColor &color, bool transparency)
+                                                       const QColor &color, bool transparency,
+                                                       QQuick3DTexture *highlight)
 {
     QQuick3DMaterial *material = firstMaterial(model);
     if (!material)
         return;
     material->setProperty("transparency", transparency);
     if (material->property("colorStyle").toInt() != 0) {
-        QQuick3DTexture *chosen = isHighlight ? highlightTexture
+        QQuick3DTexture *chosen = isHighlight ? (highlight ? highlight : highlightTexture)
                                               : (isMultiHighlight ? multiHighlightTexture : texture);
         if (auto *input = qobject_cast<QQuick3DShaderUtilsTextureInput *>(
                     material->property("custex").value<QObject *>())) {
@@ -480,8 +498,14 @@ void QQuickGraphsBars::synchData()
     QQuickGraphsItem::synchData();
 
     d->updateFloor();
-    if (d->itemLabel && d->itemLabel->isVisible())
-        d->placeItemLabel();
+    // The label of a selected bar follows the bar as the layout moves it;
+    // without a selected bar it has no place.
+    if (d->itemLabel && d->itemLabel->isVisible()) {
+        if (d->selectedBarPosition.isNull())
+            d->itemLabel->setVisible(false);
+        else
+            updateItemLabel(d->selectedBarPosition);
+    }
 }
 
 void QQuickGraphsBars::updateGraph()

@@ -16,7 +16,6 @@
 #include <QtCore/qpointer.h>
 #include <QtGui/qvector3d.h>
 
-class QQmlComponent;
 class QQuick3DModel;
 class QQuick3DNode;
 class QQuick3DTexture;
@@ -200,12 +199,15 @@ public:
     void updateBarVisuality(QBar3DSeries *series, int visualIndex);
     void updateBarPositions(QBar3DSeries *series);
     void updateBarVisuals(QBar3DSeries *series);
-    QQuick3DTexture *createTexture(QQuickGraphsTextureData *&data);
+    // A gradient texture in the scene of parent (the graph's by default):
+    // Quick 3D draws a texture only in the scene it belongs to.
+    QQuick3DTexture *createTexture(QQuickGraphsTextureData *&data,
+                                   QQuick3DNode *parent = nullptr);
     void updateItemMaterial(QQuick3DModel *model, bool useGradient, bool rangeGradient,
                             bool instancing);
     void updateMaterialProperties(QQuick3DModel *model, bool isHighlight, bool isMultiHighlight,
                                   QQuick3DTexture *texture, const QColor &color,
-                                  bool transparency);
+                                  bool transparency, QQuick3DTexture *highlight = nullptr);
     void updateFloor();
     QColor barColor(const QBar3DSeries *series, int row) const;
 
@@ -217,7 +219,6 @@ public:
     void updateSelectedBar();
     void createBarItemHolders(QBar3DSeries *series, BarModel &barModel);
     void showItemLabel(QBar3DSeries *series, const QVector3D &barPosition, float height);
-    void placeItemLabel();
     void revalidateSelection();
     // The instanced bar under point: its series and data position, and the
     // distance along the ray; false when the ray meets none.
@@ -228,6 +229,32 @@ public:
         float distance = 0.0f;
     };
     bool pickInstance(QPointF point, InstanceHit &hit) const;
+    void selectTapped(QPoint coordinate, QBar3DSeries *series);
+
+    // Slice (qquickgraphsbars_slice.cpp). The bars of a series in the slice
+    // view: those of the sliced row or column, laid flat, and the selected
+    // bar highlighted, each in a table of their own, in both ways of
+    // drawing the main graph.
+    struct SliceModels
+    {
+        QQuick3DModel *bars = nullptr;
+        BarInstancing *barsTable = nullptr;
+        QQuick3DModel *selected = nullptr;
+        BarInstancing *selectedTable = nullptr;
+        // The series' gradients, in the slice view's scene.
+        QQuick3DTexture *texture = nullptr;
+        QQuickGraphsTextureData *textureData = nullptr;
+        QQuick3DTexture *highlightTexture = nullptr;
+        QQuickGraphsTextureData *highlightTextureData = nullptr;
+    };
+    void createSliceModels(QBar3DSeries *series);
+    void removeSliceModels(QBar3DSeries *series);
+    void removeAllSliceModels();
+    // After the highlight: opens, fills or closes the slice view to follow
+    // the selection.
+    void updateSliceState();
+    void fillSlice();
+    QList<BarItemHolder> slicedBars(QBar3DSeries *series) const;
 
     BarsLayout layout;
     BarsSeriesLayout seriesLayout;
@@ -236,8 +263,6 @@ public:
     bool multiSeriesUniform = false;
     bool keepSeriesUniform = false;
     float floorLevel = 0.0f;
-    // The theme values the bars reset after specs or parameters changed.
-    bool themeReset = false;
 
     QPointer<QBar3DSeries> primarySeries;
     QPointer<QBar3DSeries> selectedSeries;
@@ -248,12 +273,11 @@ public:
     bool meshSmooth = false;
 
     QHash<QBar3DSeries *, SeriesModels> seriesModels;
+    QHash<QBar3DSeries *, SliceModels> sliceModels;
     QQuick3DTexture *highlightTexture = nullptr;
     QQuickGraphsTextureData *highlightTextureData = nullptr;
     QQuick3DTexture *multiHighlightTexture = nullptr;
     QQuickGraphsTextureData *multiHighlightTextureData = nullptr;
-    QQmlComponent *barsMaterial = nullptr;
-    QQmlComponent *barsMaterialInstancing = nullptr;
 
     QQuick3DNode *floorNode = nullptr;
     QQuick3DNode *floorRotation = nullptr;

@@ -11,6 +11,7 @@
 #include <qgraphstheme.h>
 #include <labellayout_p.h>
 
+#include <QtGui/qquaternion.h>
 #include <QtQuick3D/private/qquick3dmodel_p.h>
 
 #include <cmath>
@@ -167,23 +168,10 @@ void QQuickGraphsBars::setSelectionMode(QGraphs3D::SelectionFlags mode)
     QQuickGraphsItem::setSelectionMode(mode);
     if (old == mode)
         return;
+    markSeriesVisualsDirty();
     setSelectedBar(d->selectedBar, d->selectedSeries, true);
     if (old.testFlag(SelectionFlag::Slice) && !mode.testFlag(SelectionFlag::Slice))
         setSlicingActive(false);
-}
-
-void QQuickGraphsBars::updateSelectionMode(QGraphs3D::SelectionFlags mode)
-{
-    Q_D(QQuickGraphsBars);
-    QQuickGraphsItem::updateSelectionMode(mode);
-    d->changes.graph |= Change::SeriesVisuals;
-    if (d->itemLabel)
-        d->itemLabel->setVisible(false);
-}
-
-void QQuickGraphsBars::updateSliceGraph()
-{
-    QQuickGraphsItem::updateSliceGraph();
 }
 
 // The highlight
@@ -192,8 +180,10 @@ void QQuickGraphsBarsPrivate::updateSelectedBar()
 {
     if (itemLabel)
         itemLabel->setVisible(false);
-    if (!selectedSeries)
+    if (!selectedSeries) {
+        updateSliceState();
         return;
+    }
     for (QBar3DSeries *series : barSeries()) {
         auto it = seriesModels.find(series);
         if (it == seriesModels.end() || !series->isVisible())
@@ -216,6 +206,7 @@ void QQuickGraphsBarsPrivate::updateSelectedBar()
             }
         }
     }
+    updateSliceState();
 }
 
 void QQuickGraphsBarsPrivate::createBarItemHolders(QBar3DSeries *series, BarModel &bar)
@@ -277,24 +268,7 @@ void QQuickGraphsBarsPrivate::showItemLabel(QBar3DSeries *series, const QVector3
         return;
     itemLabel->setProperty("labelText", series->itemLabel());
     itemLabel->setVisible(theme->labelsVisible() && series->isItemLabelVisible());
-    placeItemLabel();
-}
-
-void QQuickGraphsBarsPrivate::placeItemLabel()
-{
-    Q_Q(QQuickGraphsBars);
-    if (!itemLabel)
-        return;
-    const QVector3D screen = q->mapFrom3DScene(selectedBarPosition);
-    if (!std::isfinite(screen.z()) || screen.z() <= 0.0f)
-        return;
-    const int pointSize = int(LabelLayout::pointSizeOf(theme->labelFont()));
-    const float scale = float(650 - 10 * pointSize) * 0.01f / screen.z();
-    const qreal width = itemLabel->width();
-    const qreal height = itemLabel->height();
-    itemLabel->setScale(scale);
-    itemLabel->setPosition(
-            QPointF(screen.x() - width / 2.0, screen.y() - height / 2.0 - height * scale));
+    q_func()->updateItemLabel(selectedBarPosition);
 }
 
 // Picking
@@ -321,8 +295,19 @@ bool QQuickGraphsBarsPrivate::pickInstance(QPointF point, InstanceHit &hit) cons
                 continue;
             const QVector3D half(holder.scale.x(), std::abs(holder.scale.y()), holder.scale.z());
             float distance = 0.0f;
-            if (rayHitsBox(origin, direction, holder.position, half, distance)
-                && distance < nearest) {
+            // A turned bar is met in its own frame: the ray turns back.
+            const QVector3D &turn = holder.eulerRotation;
+            const bool upright = turn.y() == 0.0f && turn.z() == 0.0f
+                    && (turn.x() == 0.0f || std::abs(turn.x()) == 180.0f);
+            bool met = false;
+            if (upright) {
+                met = rayHitsBox(origin, direction, holder.position, half, distance);
+            } else {
+                const QQuaternion back = QQuaternion::fromEulerAngles(turn).conjugated();
+                met = rayHitsBox(back.rotatedVector(origin - holder.position),
+                                 back.rotatedVector(direction), QVector3D(), half, distance);
+            }
+            if (met && distance < nearest) {
                 nearest = distance;
                 hit.series = series;
                 hit.coordinate = holder.coordinate;
@@ -335,6 +320,18 @@ bool QQuickGraphsBarsPrivate::pickInstance(QPointF point, InstanceHit &hit) cons
     if (found && adjustSelectionPosition(hit.coordinate, hit.series) != hit.coordinate)
         found = false;
     return found;
+}
+
+void QQuickGraphsBarsPrivate::selectTapped(QPoint coordinate, QBar3DSeries *series)
+{
+    Q_Q(QQuickGraphsBars);
+    q->setSelectedBar(coordinate, series, false);
+    // In a slicing mode the tapped bar's row or column opens in the slice
+    // view.
+    if (q->checkSliceEnabled() && selectedSeries == series) {
+        changes.graph |= QQuickGraphsItemChange::SliceToggle;
+        q->emitNeedRender();
+    }
 }
 
 bool QQuickGraphsBars::doPicking(QPointF point)
@@ -365,7 +362,7 @@ bool QQuickGraphsBars::doPicking(QPointF point)
             for (auto it = d->seriesModels.cbegin(); it != d->seriesModels.cend(); ++it) {
                 for (const auto &bar : it->bars) {
                     if (bar.model == hit) {
-                        setSelectedBar(bar.coordinate, it.key(), false);
+                        d->selectTapped(bar.coordinate, it.key());
                         return true;
                     }
                 }
@@ -391,7 +388,7 @@ bool QQuickGraphsBars::doPicking(QPointF point)
         }
     }
     if (haveInstance) {
-        setSelectedBar(instanceHit.coordinate, instanceHit.series, false);
+        d->selectTapped(instanceHit.coordinate, instanceHit.series);
         return true;
     }
     // Nothing but the box or the floor, or nothing at all, under the tap.

@@ -9,10 +9,12 @@
 #include <qquickgraphsbars_p.h>
 #include <qvalue3daxis.h>
 
+#include <QtQuick/qquickwindow.h>
 #include <QtQuick3D/private/qquick3dcustommaterial_p.h>
 #include <QtQuick3D/private/qquick3dmodel_p.h>
 #include <QtQuick3D/private/qquick3dshaderutils_p.h>
 #include <QtQuick3D/private/qquick3dtexture_p.h>
+#include <QtQuick3D/private/qquick3dviewport_p.h>
 #include <QtTest/qsignalspy.h>
 #include <QtTest/qtest.h>
 
@@ -33,6 +35,14 @@ bool greenish(const QColor &c) { return c.green() > 2 * c.red() && c.green() > 2
 bool yellowish(const QColor &c)
 {
     return c.red() > 2 * c.blue() && c.green() > 2 * c.blue() && qAbs(c.red() - c.green()) < 60;
+}
+
+// The slice view lights its bars face on, from where it looks: a highlight
+// whitens them, and their colour is the channel that stands out.
+bool leansRed(const QColor &c) { return c.red() > c.green() + 60 && c.red() > c.blue() + 60; }
+bool leansGreen(const QColor &c)
+{
+    return c.green() > c.red() + 60 && c.green() > c.blue() + 60;
 }
 
 QByteArray document(Hint hint, const QByteArray &extra = QByteArray())
@@ -91,11 +101,16 @@ private slots:
     void barBelowTheFloorHangsFromIt();
     void meshFileFollowsMeshSmoothAndBackground_data();
     void meshFileFollowsMeshSmoothAndBackground();
+    void barsTurnByItemAndMeshRotation_data();
+    void barsTurnByItemAndMeshRotation();
+    void themeChangeInTheFrameOfABarSpecChangeIsKept();
 
     // Drawing.
     void barShowsSeriesColourAndEmptyCellTheFloor_data();
     void barShowsSeriesColourAndEmptyCellTheFloor();
     void bothHintsDrawABarAlike();
+    void graphMadeInCodeDrawsItsBars_data();
+    void graphMadeInCodeDrawsItsBars();
     void highlightColoursShowTheSelection_data();
     void highlightColoursShowTheSelection();
     void materialsAndTexturesAreReused_data();
@@ -110,6 +125,10 @@ private slots:
     void selectionOutsideTheDataIsRefused();
     void resetArrayDropsTheSelection();
     void slicingNeedsOneOfRowAndColumn();
+    void sliceViewShowsTheSelectedRowOrColumn_data();
+    void sliceViewShowsTheSelectedRowOrColumn();
+    void tapOpensTheTappedBarsRowInTheSliceAndAnotherClosesIt_data();
+    void tapOpensTheTappedBarsRowInTheSliceAndAnotherClosesIt();
     void polarIsRefusedWithAWarning();
 
 private:
@@ -118,6 +137,8 @@ private:
     QVector3D barTop(int row, int column) const;
     QPointF onScreen(const QVector3D &position) const;
     QColor pixelAt(const QImage &image, const QVector3D &position) const;
+    // Where a bar's middle shows in the open slice view.
+    QPointF inSlice(int row, int column, bool rowSlice) const;
 
     std::unique_ptr<PlotaraTest::QmlWindow> m_window;
     QQuickGraphsBars *m_graph = nullptr;
@@ -172,6 +193,21 @@ QPointF tst_BarsGraph::onScreen(const QVector3D &position) const
 QColor tst_BarsGraph::pixelAt(const QImage &image, const QVector3D &position) const
 {
     return PlotaraTest::pixelColor(image, onScreen(position));
+}
+
+QPointF tst_BarsGraph::inSlice(int row, int column, bool rowSlice) const
+{
+    QVector3D middle = barTop(row, column);
+    const float h = float(m_series->dataArray().at(row).at(column).value())
+            / m_graph->valueAxis()->max();
+    middle.setY(middle.y() - h);
+    // A row keeps its x; a column shows its z across.
+    if (!rowSlice)
+        middle.setX(middle.z());
+    middle.setZ(0.0f);
+    QQuick3DViewport *view = m_d->slice.view;
+    const QVector3D screen = view->mapFrom3DScene(middle);
+    return view->mapToScene(QPointF(screen.x(), screen.y()));
 }
 
 // Layout
@@ -410,6 +446,60 @@ void tst_BarsGraph::meshFileFollowsMeshSmoothAndBackground()
     QCOMPARE(m_d->seriesModels.value(m_series).bars.at(0).model->source(), QUrl(file));
 }
 
+void tst_BarsGraph::barsTurnByItemAndMeshRotation_data()
+{
+    fourByFourLayoutMatchesItsArithmetic_data();
+}
+
+void tst_BarsGraph::barsTurnByItemAndMeshRotation()
+{
+    QFETCH(Hint, hint);
+    QBarDataArray data = grid(3, 3, 2.0f);
+    data[1][1] = QBarDataItem(2.0f, 30.0f);
+    QVERIFY(show(document(hint), data));
+    m_series->setMeshAngle(45.0f);
+    QVERIFY(m_window->waitForFrames(2));
+    const auto turnOf = [this, hint](int row, int column) {
+        const auto &bars = m_d->seriesModels.value(m_series).bars;
+        if (hint == Hint::Legacy)
+            return bars.at(row * 3 + column).model->rotation();
+        return QQuaternion::fromEulerAngles(
+                bars.at(0).instancing->dataArray().at(row * 3 + column).eulerRotation);
+    };
+    const auto about = [](float angle) {
+        return QQuaternion::fromAxisAndAngle(0.0f, 1.0f, 0.0f, angle);
+    };
+    // The same turn, to within float rounding (q and -q turn alike).
+    const auto same = [](const QQuaternion &a, const QQuaternion &b) {
+        return std::abs(QQuaternion::dotProduct(a.normalized(), b.normalized())) > 0.99999f;
+    };
+    // The series' mesh rotation turns every bar, the item's own rotation
+    // adds to it, in both ways of drawing.
+    QVERIFY(same(turnOf(0, 0), about(45.0f)));
+    QVERIFY(same(turnOf(1, 1), about(75.0f)));
+    // A turned bar is still met by a tap at its top.
+    PlotaraTest::mouseClick(m_graph, m_graph->mapFromScene(onScreen(barTop(1, 1))));
+    QTRY_COMPARE(m_series->selectedBar(), QPoint(1, 1));
+    // Without a mesh rotation the bars stand as their items turn them.
+    m_series->setMeshAngle(0.0f);
+    QVERIFY(m_window->waitForFrames(2));
+    QVERIFY(same(turnOf(0, 0), QQuaternion()));
+    QVERIFY(same(turnOf(1, 1), about(30.0f)));
+}
+
+void tst_BarsGraph::themeChangeInTheFrameOfABarSpecChangeIsKept()
+{
+    QVERIFY(show(document(Hint::Legacy), grid(2, 2, 1.0f)));
+    // A new thickness lays the bars out anew; the theme change of the same
+    // frame still reaches them: without the plot area they close their
+    // bottoms.
+    m_graph->setBarThickness(0.5f);
+    m_graph->theme()->setPlotAreaBackgroundVisible(false);
+    QVERIFY(m_window->waitForFrames(2));
+    QCOMPARE(m_d->seriesModels.value(m_series).bars.at(0).model->source(),
+             QUrl(QStringLiteral("defaultMeshes/bevelBarMeshFull")));
+}
+
 // Drawing
 
 void tst_BarsGraph::barShowsSeriesColourAndEmptyCellTheFloor_data()
@@ -443,6 +533,50 @@ void tst_BarsGraph::bothHintsDrawABarAlike()
     }
     QVERIFY2(PlotaraTest::colorsMatch(colours[0], colours[1], 6),
              PlotaraTest::colorName(colours[0]) + " / " + PlotaraTest::colorName(colours[1]));
+}
+
+void tst_BarsGraph::graphMadeInCodeDrawsItsBars_data()
+{
+    fourByFourLayoutMatchesItsArithmetic_data();
+}
+
+void tst_BarsGraph::graphMadeInCodeDrawsItsBars()
+{
+    QFETCH(Hint, hint);
+    // No QML anywhere: a plain window, the graph and its series made with
+    // new.
+    auto window = std::make_unique<QQuickWindow>();
+    window->resize(480, 360);
+    auto *graph = new QQuickGraphsBars(window->contentItem());
+    graph->setSize(QSizeF(480, 360));
+    graph->setMsaaSamples(0);
+    graph->setOptimizationHint(hint);
+    graph->setCameraPosition(0.0f, 60.0f, 120.0f);
+    graph->theme()->setColorScheme(QGraphsTheme::ColorScheme::Light);
+    graph->theme()->setLabelsVisible(false);
+    graph->theme()->setPlotAreaBackgroundColor(QColor(0x2040ff));
+    auto *series = new QBar3DSeries;
+    series->setBaseColor(QColor(0xff2020));
+    QBarDataArray data = grid(2, 2, 3.0f);
+    data[1][1] = QBarDataItem(0.0f);
+    series->dataProxy()->resetArray(data);
+    graph->addSeries(series);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(PlotaraTest::hasHardwareRenderer(window.get()));
+    m_graph = graph;
+    m_series = series;
+    m_d = BarsPrivate::get(graph);
+    QTRY_VERIFY(m_d->seriesModels.contains(series));
+    const auto drawn = [&] {
+        const QImage image = window->grabWindow();
+        return reddish(pixelAt(image, barTop(0, 0))) && bluish(pixelAt(image, barTop(1, 1)));
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(drawn(), 10000);
+    m_graph = nullptr;
+    m_series = nullptr;
+    m_d = nullptr;
+    delete graph;
 }
 
 void tst_BarsGraph::highlightColoursShowTheSelection_data()
@@ -649,6 +783,97 @@ void tst_BarsGraph::slicingNeedsOneOfRowAndColumn()
     QCOMPARE(graph.selectionMode(), before);
     graph.setSelectionMode(Flag::Slice | Flag::ItemAndRow);
     QCOMPARE(graph.selectionMode(), Flag::Slice | Flag::ItemAndRow);
+}
+
+void tst_BarsGraph::sliceViewShowsTheSelectedRowOrColumn_data()
+{
+    QTest::addColumn<Hint>("hint");
+    QTest::addColumn<bool>("rowSlice");
+    QTest::newRow("instanced, row") << Hint::Default << true;
+    QTest::newRow("instanced, column") << Hint::Default << false;
+    QTest::newRow("one model per bar, row") << Hint::Legacy << true;
+    QTest::newRow("one model per bar, column") << Hint::Legacy << false;
+}
+
+void tst_BarsGraph::sliceViewShowsTheSelectedRowOrColumn()
+{
+    QFETCH(Hint, hint);
+    QFETCH(bool, rowSlice);
+    const QByteArray mode = rowSlice ? "Graphs3D.SelectionFlag.ItemAndRow"
+                                     : "Graphs3D.SelectionFlag.ItemAndColumn";
+    QVERIFY(show(document(hint, "    selectionMode: Graphs3D.SelectionFlag.Slice | " + mode
+                                        + "\n"),
+                 grid(3, 3, 3.0f)));
+    // Row 1 holds a short bar at column 0; column 1 a short one at row 0.
+    m_series->dataProxy()->setItem(1, 0, QBarDataItem(1.5f));
+    m_series->dataProxy()->setItem(0, 1, QBarDataItem(1.5f));
+    m_series->setSelectedBar(QPoint(1, 1));
+    QTRY_VERIFY(m_d->slice.view && m_d->slice.view->isVisible());
+    QVERIFY(m_graph->isSlicingActive());
+    // The graph shrinks into the corner.
+    QTRY_COMPARE(m_graph->width(), qreal(int(0.2 * 480)));
+    QVERIFY(m_window->waitForFrames(2));
+
+    const QImage image = m_window->grab();
+    // The selected bar in the single highlight colour, the others of its
+    // row (column) in the series colour.
+    const QColor selected = PlotaraTest::pixelColor(image, inSlice(1, 1, rowSlice));
+    QVERIFY2(leansGreen(selected), PlotaraTest::colorName(selected));
+    for (int other : { 0, 2 }) {
+        const int row = rowSlice ? 1 : other;
+        const int column = rowSlice ? other : 1;
+        const QColor bar = PlotaraTest::pixelColor(image, inSlice(row, column, rowSlice));
+        QVERIFY2(leansRed(bar), PlotaraTest::colorName(bar));
+    }
+    // Only the sliced bars stand there: above the short one is the view's
+    // background, where a bar of another row (column) would show.
+    const QPointF shortBar = rowSlice ? inSlice(1, 0, true) : inSlice(0, 1, false);
+    const QPointF fullBar = inSlice(1, 1, rowSlice);
+    const QPointF above(shortBar.x(), fullBar.y() - (shortBar.y() - fullBar.y()));
+    const QColor empty = PlotaraTest::pixelColor(image, above);
+    QVERIFY2(!leansRed(empty) && !leansGreen(empty), PlotaraTest::colorName(empty));
+
+    // The selected bar's label shows in the slice with the labels.
+    m_graph->theme()->setLabelsVisible(true);
+    QVERIFY(m_window->waitForFrames(2));
+    QQuick3DNode *label = m_d->slice.itemLabel;
+    QVERIFY(label && label->visible());
+    QCOMPARE(label->property("labelText").toString(), QStringLiteral("3.00"));
+
+    // Clearing the selection closes the view; the graph fills its parent.
+    m_graph->clearSelection();
+    QTRY_VERIFY(!m_d->slice.view->isVisible());
+    QCOMPARE(m_graph->width(), qreal(480));
+    QVERIFY(!m_graph->isSlicingActive());
+}
+
+void tst_BarsGraph::tapOpensTheTappedBarsRowInTheSliceAndAnotherClosesIt_data()
+{
+    fourByFourLayoutMatchesItsArithmetic_data();
+}
+
+void tst_BarsGraph::tapOpensTheTappedBarsRowInTheSliceAndAnotherClosesIt()
+{
+    QFETCH(Hint, hint);
+    QVERIFY(show(document(hint, "    selectionMode: Graphs3D.SelectionFlag.Slice | "
+                                "Graphs3D.SelectionFlag.ItemAndRow\n"),
+                 grid(3, 3, 3.0f)));
+    PlotaraTest::mouseClick(m_graph, m_graph->mapFromScene(onScreen(barTop(2, 0))));
+    QTRY_VERIFY(m_d->slice.view && m_d->slice.view->isVisible());
+    QCOMPARE(m_series->selectedBar(), QPoint(2, 0));
+    QVERIFY(m_window->waitForFrames(2));
+    const QImage image = m_window->grab();
+    const QColor tapped = PlotaraTest::pixelColor(image, inSlice(2, 0, true));
+    QVERIFY2(leansGreen(tapped), PlotaraTest::colorName(tapped));
+    const QColor neighbour = PlotaraTest::pixelColor(image, inSlice(2, 2, true));
+    QVERIFY2(leansRed(neighbour), PlotaraTest::colorName(neighbour));
+
+    // A tap on the graph in its corner closes the view, keeping the
+    // selection.
+    PlotaraTest::mouseClick(m_graph, QPointF(m_graph->width() / 2, m_graph->height() / 2));
+    QTRY_VERIFY(!m_d->slice.view->isVisible());
+    QTRY_COMPARE(m_graph->width(), qreal(480));
+    QCOMPARE(m_series->selectedBar(), QPoint(2, 0));
 }
 
 void tst_BarsGraph::polarIsRefusedWithAWarning()
