@@ -1,6 +1,7 @@
 // 3D graphs built entirely in C++: no QML file. Each graph is made with new
 // under the content item of a plain QQuickWindow and draws like a declared
-// one: bars over category axes and a scatter cloud over value axes.
+// one: bars over category axes, a scatter cloud and a surface over value
+// axes.
 //
 //   cppgraphs3d [--check] [--grab FILE]     (see graphcheck.h)
 
@@ -11,8 +12,11 @@
 #include <qcategory3daxis.h>
 #include <qquickgraphsbars.h>
 #include <qquickgraphsscatter.h>
+#include <qquickgraphssurface.h>
 #include <qscatter3dseries.h>
 #include <qscatterdataproxy.h>
+#include <qsurface3dseries.h>
+#include <qsurfacedataproxy.h>
 #include <qvalue3daxis.h>
 
 #include <QtGui/qguiapplication.h>
@@ -82,6 +86,32 @@ QQuickGraphsScatter *makeScatter(QQuickItem *parent)
     return scatter;
 }
 
+// A ripple sampled on a 60 x 60 grid.
+QQuickGraphsSurface *makeSurface(QQuickItem *parent)
+{
+    auto *surface = new QQuickGraphsSurface(parent);
+    useBackground(surface);
+    constexpr int Samples = 60;
+    QSurfaceDataArray rows;
+    rows.reserve(Samples);
+    for (int i = 0; i < Samples; ++i) {
+        QSurfaceDataRow row;
+        row.reserve(Samples);
+        const float z = -3.0f + 6.0f * i / (Samples - 1);
+        for (int j = 0; j < Samples; ++j) {
+            const float x = -3.0f + 6.0f * j / (Samples - 1);
+            const float r = std::hypot(x, z);
+            row.append(QSurfaceDataItem(x, std::cos(2.0f * r) / (1.0f + r), z));
+        }
+        rows.append(row);
+    }
+    auto *series = new QSurface3DSeries(surface);
+    series->setBaseColor(QColor(0xd0, 0xb0, 0x30));
+    series->dataProxy()->resetArray(rows);
+    surface->addSeries(series);
+    return surface;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -92,10 +122,11 @@ int main(int argc, char **argv)
 
     QQuickWindow window;
     window.setTitle(QStringLiteral("Plotara 3D from C++"));
-    window.resize(960, 400);
+    window.resize(1200, 400);
 
-    const std::array<QQuickGraphsItem *, 2> graphs{ makeBars(window.contentItem()),
-                                                    makeScatter(window.contentItem()) };
+    const std::array<QQuickGraphsItem *, 3> graphs{ makeBars(window.contentItem()),
+                                                    makeScatter(window.contentItem()),
+                                                    makeSurface(window.contentItem()) };
 
     // The graphs share the window's width.
     const auto layOut = [&] {
