@@ -7,6 +7,8 @@
 #include <qscatter3dseries.h>
 #include <qsurface3dseries.h>
 
+#include <plotaratest.h>
+
 #include <QtQml/qqmlcomponent.h>
 #include <QtQml/qqmlengine.h>
 #include <QtTest/qtest.h>
@@ -24,6 +26,8 @@ class tst_QmlItemModelProxies : public QObject
 private slots:
     void initTestCase();
     void proxiesResolveAListModel();
+    void graphsFedByAListModelDraw_data();
+    void graphsFedByAListModelDraw();
 
 private:
     template <typename T>
@@ -89,6 +93,92 @@ void tst_QmlItemModelProxies::proxiesResolveAListModel()
     QCOMPARE(bars->dataArray().at(1).at(1).value(), 11.0f);
     QCOMPARE(surface->dataProxy()->columnCount(), 4);
     QCOMPARE(surface->dataProxy()->itemAt(0, 0).x(), 9.0f);
+}
+
+namespace {
+
+// A graph whose one series, in pure red, is fed by an item-model proxy over
+// a ListModel of four elements, or of none.
+QByteArray graphQml(const char *graph, const char *series, bool filled)
+{
+    const QByteArray elements = filled
+            ? "        ListElement { r: 0; c: 0; x: 1; y: 2; z: 1 }\n"
+              "        ListElement { r: 0; c: 1; x: 2; y: 3; z: 1 }\n"
+              "        ListElement { r: 1; c: 0; x: 1; y: 3; z: 2 }\n"
+              "        ListElement { r: 1; c: 1; x: 2; y: 2; z: 2 }\n"
+            : "";
+    return QByteArray("import QtQuick\nimport Plotara\n"
+                      "Item {\n"
+                      "    width: 400; height: 400\n"
+                      "    ListModel {\n"
+                      "        id: cells\n")
+            + elements + "    }\n    " + graph
+            + " {\n"
+              "    anchors.fill: parent\n"
+              "    msaaSamples: 0\n"
+              "    shadowQuality: Graphs3D.ShadowQuality.None\n"
+              "    theme: GraphsTheme { colorScheme: GraphsTheme.ColorScheme.Dark }\n"
+              "    " + series + "\n    }\n}\n";
+}
+
+int redPixels(const QImage &image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel.red() > 90 && pixel.red() > 3 * pixel.green() && pixel.red() > 3 * pixel.blue())
+                ++count;
+        }
+    }
+    return count;
+}
+
+int drawnRedPixels(const QByteArray &qml)
+{
+    PlotaraTest::QmlWindow window(qml, QSize(400, 400));
+    if (!window.rootObject()) {
+        qWarning().noquote() << window.errors();
+        return -1;
+    }
+    if (!window.waitForExposed())
+        return -1;
+    ItemModelTesting::settle();
+    if (!window.waitForFrames(3))
+        return -1;
+    return redPixels(window.grab());
+}
+
+} // namespace
+
+void tst_QmlItemModelProxies::graphsFedByAListModelDraw_data()
+{
+    QTest::addColumn<QByteArray>("graph");
+    QTest::addColumn<QByteArray>("series");
+    QTest::newRow("bars") << QByteArray("Bars3D")
+                          << QByteArray("Bar3DSeries { baseColor: \"#ff0000\"\n"
+                                        "        ItemModelBarDataProxy { itemModel: cells; "
+                                        "rowRole: \"r\"; columnRole: \"c\"; valueRole: \"y\" } }");
+    QTest::newRow("scatter") << QByteArray("Scatter3D")
+                             << QByteArray("Scatter3DSeries { baseColor: \"#ff0000\"; itemSize: 0.3\n"
+                                           "        ItemModelScatterDataProxy { itemModel: cells; "
+                                           "xPosRole: \"x\"; yPosRole: \"y\"; zPosRole: \"z\" } }");
+    QTest::newRow("surface") << QByteArray("Surface3D")
+                             << QByteArray("Surface3DSeries { baseColor: \"#ff0000\"\n"
+                                           "        ItemModelSurfaceDataProxy { itemModel: cells; "
+                                           "rowRole: \"r\"; columnRole: \"c\"; xPosRole: \"x\"; "
+                                           "yPosRole: \"y\"; zPosRole: \"z\" } }");
+}
+
+// Each graph loads from QML with its proxy over a ListModel and draws the
+// model's items in the series colour; over an empty model it draws none.
+void tst_QmlItemModelProxies::graphsFedByAListModelDraw()
+{
+    QFETCH(QByteArray, graph);
+    QFETCH(QByteArray, series);
+    const int drawn = drawnRedPixels(graphQml(graph.constData(), series.constData(), true));
+    QVERIFY2(drawn > 500, qPrintable(QString::number(drawn)));
+    QCOMPARE(drawnRedPixels(graphQml(graph.constData(), series.constData(), false)), 0);
 }
 
 QTEST_MAIN(tst_QmlItemModelProxies)
