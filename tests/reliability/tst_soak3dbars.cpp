@@ -115,15 +115,7 @@ void tst_Soak3DBars::addHints()
 
 QQuickGraphsBars *tst_Soak3DBars::createGraph(QQmlComponent &component)
 {
-    QObject *object = component.create();
-    auto *graph = qobject_cast<QQuickGraphsBars *>(object);
-    if (!graph) {
-        qWarning() << component.errorString();
-        delete object;
-        return nullptr;
-    }
-    graph->setParentItem(m_window->rootObject());
-    return graph;
+    return Soak::createItem<QQuickGraphsBars>(component, m_window->rootObject());
 }
 
 void tst_Soak3DBars::roundsLeaveTheHeapWhereTheFirstLeftIt_data()

@@ -127,15 +127,7 @@ void tst_SoakSurface::initTestCase()
 
 QQuickGraphsSurface *tst_SoakSurface::createGraph(QQmlComponent &component)
 {
-    QObject *object = component.create();
-    auto *graph = qobject_cast<QQuickGraphsSurface *>(object);
-    if (!graph) {
-        qWarning() << component.errorString();
-        delete object;
-        return nullptr;
-    }
-    graph->setParentItem(m_window->rootObject());
-    return graph;
+    return Soak::createItem<QQuickGraphsSurface>(component, m_window->rootObject());
 }
 
 void tst_SoakSurface::roundsLeaveTheHeapWhereTheFirstLeftIt()
