@@ -93,6 +93,9 @@ void LineNode::setColor(const QColor &color)
 
 void LineNode::setPath(const std::vector<PathPoint> &path, LineStyle style)
 {
+    // With room to spare: paths grow and shrink a little from frame to frame.
+    if (path.size() > m_path.capacity())
+        m_path.reserve(path.size() + path.size() / 2);
     m_path.assign(path.begin(), path.end());
     m_style = style;
     m_stale = true;
