@@ -24,14 +24,15 @@ inline int chunkCountFor(qsizetype count, qsizetype minimumSize)
 
 namespace ParallelChunks {
 // Calls call(work, chunk) once for every chunk in [0, count), on the calling
-// thread and on threads of Qt's global pool; returns when all are done.
+// thread and on Plotara's worker threads; returns when all are done.
 Q_PLOTARA_PRIVATE_EXPORT void run(int count, void (*call)(void *work, int chunk), void *work);
 } // namespace ParallelChunks
 
 // Calls work(chunk) once for every chunk in [0, count), on the calling
-// thread and on the threads of Qt's global pool that are free; returns when
-// all calls are done. The caller takes chunks too, so the work completes even
-// when the pool has no thread to spare. Allocates nothing.
+// thread and on the worker threads that are idle (one fewer than the cores,
+// started at the first pass); returns when all calls are done. The caller
+// takes chunks too, so the work completes even when no worker is free.
+// Allocates nothing.
 template <typename Work>
 void forEachChunk(int count, Work work)
 {
