@@ -258,20 +258,20 @@ int main(int argc, char **argv)
 
     using PlotaraBenchmark::report;
     std::printf("1280x720 window; frame = polish + synchronisation + render + read-back\n");
+    // A figure and, with a floor measured (above 0), its ratio to it.
     const auto reportBars = [](const QByteArray &name, const BarsFigures &f, double floorFirst,
                                double floorOrbit) {
-        report(name + ": reset + first frame", f.first, "ms");
-        if (floorFirst > 0.0)
-            report(name + ":   / floor first frame", f.first / floorFirst, "x");
-        report(name + ": setItem + next frame (median of 20)", f.setItem, "ms");
-        if (floorOrbit > 0.0)
-            report(name + ":   / floor orbit frame", f.setItem / floorOrbit, "x");
-        report(name + ": selection toggle + next frame (median of 20)", f.selection, "ms");
-        if (floorOrbit > 0.0)
-            report(name + ":   / floor orbit frame", f.selection / floorOrbit, "x");
-        report(name + ": orbit frame (median of 60)", f.orbit, "ms");
-        if (floorOrbit > 0.0)
-            report(name + ":   / floor orbit frame", f.orbit / floorOrbit, "x");
+        const auto figure = [&name](const char *what, double ms, double floor,
+                                    const char *floorName) {
+            report(name + ": " + what, ms, "ms");
+            if (floor > 0.0)
+                report(name + ":   / " + floorName, ms / floor, "x");
+        };
+        figure("reset + first frame", f.first, floorFirst, "floor first frame");
+        figure("setItem + next frame (median of 20)", f.setItem, floorOrbit, "floor orbit frame");
+        figure("selection toggle + next frame (median of 20)", f.selection, floorOrbit,
+               "floor orbit frame");
+        figure("orbit frame (median of 60)", f.orbit, floorOrbit, "floor orbit frame");
         report(name + ": peak memory", f.memory, "MiB");
     };
     if (argc == 5 && qstrcmp(argv[1], "--case") == 0) {
