@@ -8,6 +8,7 @@
 #include <QtQuick3D/private/qquick3dmodel_p.h>
 #include <qquickgraphsbars.h>
 
+#include <QtCore/qelapsedtimer.h>
 #include <QtGui/qevent.h>
 #include <QtGui/qpointingdevice.h>
 #include <QtQuick/qquickitemgrabresult.h>
@@ -91,6 +92,7 @@ private slots:
     void renderToImageGrabsAtTheGivenOrTheWidgetsSize();
     void resizeGivesTheSceneTheWidgetsSize();
     void graphInsideAMainWindowDraws();
+    void shownGraphMeasuresItsFramesPerSecond();
 
     // Input.
     void wheelZoomsAndIsPassedOnAsAWheelEvent_data();
@@ -430,6 +432,31 @@ void tst_GraphWidget::graphInsideAMainWindowDraws()
     const QPointF middle(widget->width() / 2.0, widget->height() / 2.0);
     QVERIFY2(WidgetTest::reddish(PlotaraTest::pixelColor(frame, middle)),
              PlotaraTest::colorName(PlotaraTest::pixelColor(frame, middle)));
+}
+
+void tst_GraphWidget::shownGraphMeasuresItsFramesPerSecond()
+{
+    BarsWidget bars;
+    Q3DBarsWidget &widget = *bars.widget;
+    QVERIFY(WidgetTest::show(widget, QSize(200, 160)));
+    QCOMPARE(widget.currentFps(), -1);
+    QSignalSpy fps(&widget, &QAbstract3DGraphWidget::currentFpsChanged);
+    widget.setMeasureFps(true);
+    // Nothing else changes: measuring keeps the graph drawing.
+    QTRY_VERIFY_WITH_TIMEOUT(widget.currentFps() > 0, 5000);
+    QVERIFY(!fps.isEmpty());
+    QCOMPARE(fps.last().at(0).toInt(), widget.currentFps());
+
+    // Off, the widget no longer follows, however long the graph draws.
+    widget.setMeasureFps(false);
+    fps.clear();
+    QElapsedTimer drawing;
+    drawing.start();
+    for (float zoom = 101.0f; drawing.elapsed() < 1500; zoom += 1.0f) {
+        widget.setCameraZoomLevel(zoom);
+        QVERIFY(WidgetTest::waitForFrames(widget));
+    }
+    QCOMPARE(fps.size(), 0);
 }
 
 void tst_GraphWidget::wheelZoomsAndIsPassedOnAsAWheelEvent_data()
