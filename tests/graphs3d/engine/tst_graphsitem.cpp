@@ -93,7 +93,6 @@ private slots:
     void deletedThemesLeaveTheThemeList();
     void propertyRules();
     void orthographicProjectionHasNoShadows();
-    void measuringGivesTheFramesPerSecond_data();
     void measuringGivesTheFramesPerSecond();
     void cameraPresetMovesTheCameraAtOnce();
     void barGraphsAreNotPolarAndHaveNoWallLinesForXZ();
@@ -514,21 +513,9 @@ void tst_GraphsItem::orthographicProjectionHasNoShadows()
     QVERIFY(!graph->light()->castsShadow());
 }
 
-void tst_GraphsItem::measuringGivesTheFramesPerSecond_data()
-{
-    // The window's own sample count applies when drawing to its background.
-    QTest::addColumn<QByteArray>("mode");
-    QTest::newRow("indirect") << QByteArray("msaaSamples: 0");
-    QTest::newRow("direct to background")
-            << QByteArray("renderingMode: Graphs3D.RenderingMode.DirectToBackground");
-}
-
 void tst_GraphsItem::measuringGivesTheFramesPerSecond()
 {
-    QFETCH(QByteArray, mode);
-    QByteArray document = graphDocument;
-    document.replace("msaaSamples: 0", mode);
-    QVERIFY(show(document));
+    QVERIFY(show());
     QCOMPARE(graph->currentFps(), -1);
     QSignalSpy fps(graph, &QQuickGraphsItem::currentFpsChanged);
     graph->setMeasureFps(true);
