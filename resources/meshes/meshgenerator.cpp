@@ -58,6 +58,10 @@ std::map<QString, MeshFile> meshFiles()
         files[QString::fromLatin1(base)] = {shape, Shading::Flat};
         files[QString::fromLatin1(base) + QStringLiteral("Smooth")] = {shape, Shading::Smooth};
     }
+    // The sphere for spheres a few pixels across: smooth, as the facets of
+    // the full sphere are less than a pixel at that size.
+    files[QStringLiteral("lowSphereMesh")] = {[] { return MeshShapes::icosphere(0); },
+                                              Shading::Smooth};
     files[QStringLiteral("octagonMesh")] = {MeshShapes::octagon, Shading::Flat};
     files[QStringLiteral("planeMesh")] = {MeshShapes::plane, Shading::Flat};
     files[QStringLiteral("backgroundMesh")] = {[] { return MeshShapes::background(true); },

@@ -17,10 +17,13 @@
 #include <QtQuick3D/private/qquick3ddirectionallight_p.h>
 #include <QtQuick3D/private/qquick3dmodel_p.h>
 #include <QtQuick3D/private/qquick3dnode_p.h>
+#include <QtQuick3D/private/qquick3dorthographiccamera_p.h>
+#include <QtQuick3D/private/qquick3dperspectivecamera_p.h>
 #include <QtQuick3D/private/qquick3dshaderutils_p.h>
 #include <QtQuick3D/private/qquick3dtexture_p.h>
 
 #include <cmath>
+#include <limits>
 #include <typeinfo>
 
 using Change = QQuickGraphsItemChange;
@@ -181,7 +184,49 @@ QUrl QQuickGraphsScatterPrivate::meshFileName(const QScatter3DSeries *series) co
         name += QStringLiteral("Smooth");
     if (mesh != Mesh::Sphere && mesh != Mesh::Minimal && mesh != Mesh::Arrow && mesh != Mesh::Point)
         name += QStringLiteral("Full");
-    return QUrl(QStringLiteral(":/defaultMeshes/") + name);
+    return QUrl(QStringLiteral("qrc:/defaultMeshes/") + name);
+}
+
+float QQuickGraphsScatterPrivate::largestItemPixels(float scale) const
+{
+    Q_Q(const QQuickGraphsScatter);
+    const QQuick3DCamera *active = q->camera();
+    if (!active || q->height() <= 0.0)
+        return std::numeric_limits<float>::infinity();
+    float pixelsPerUnit = 0.0f;
+    if (auto *perspective = qobject_cast<const QQuick3DPerspectiveCamera *>(active)) {
+        // The nearest an item can be: the box's corner towards the camera.
+        const QVector3D extent = polar
+                ? QVector3D(polarRadius, scaleWithBackground.y(), polarRadius)
+                : scaleWithBackground;
+        const float nearest =
+                active->scenePosition().length() - (extent + backgroundScaleMargin).length();
+        if (nearest <= perspective->clipNear())
+            return std::numeric_limits<float>::infinity();
+        float fieldOfView = qDegreesToRadians(perspective->fieldOfView());
+        if (perspective->fieldOfViewOrientation() == QQuick3DPerspectiveCamera::Horizontal)
+            fieldOfView = 2.0f * std::atan(std::tan(fieldOfView / 2.0f) * q->height() / q->width());
+        pixelsPerUnit = float(q->height()) / (2.0f * std::tan(fieldOfView / 2.0f) * nearest);
+    } else if (auto *ortho = qobject_cast<const QQuick3DOrthographicCamera *>(active)) {
+        pixelsPerUnit = ortho->verticalMagnification();
+    } else {
+        return std::numeric_limits<float>::infinity();
+    }
+    // The meshes span -1..1.
+    return 2.0f * scale * pixelsPerUnit;
+}
+
+void QQuickGraphsScatterPrivate::updateInstancedMesh(ScatterModel &model)
+{
+    if (!model.instancingRootItem)
+        return;
+    QUrl drawn = model.mesh;
+    if (model.series->mesh() == Mesh::Sphere
+        && largestItemPixels(itemScale(model.series)) <= LowSphereMaxPixels) {
+        drawn = QUrl(QStringLiteral("qrc:/defaultMeshes/lowSphereMesh"));
+    }
+    if (model.instancingRootItem->source() != drawn)
+        model.instancingRootItem->setSource(drawn);
 }
 
 QQuick3DModel *QQuickGraphsScatterPrivate::createDataItem(ScatterModel &model, bool pickable)
@@ -233,6 +278,7 @@ void QQuickGraphsScatterPrivate::ensureParts(ScatterModel &model)
             model.instancingRootItem = createDataItem(model, false);
             model.instancingRootItem->setInstancing(model.instancing);
         }
+        updateInstancedMesh(model);
         if (!model.selectionIndicator) {
             model.selectionIndicator = createDataItem(model, false);
             model.selectionIndicator->setVisible(false);

@@ -213,6 +213,17 @@ void tst_DefaultMeshes::meshTable()
                 << QVector3D(-0.4f, -1, -0.4f) << QVector3D(0.4f, 1, 0.4f) << arrow;
     }
 
+    // An icosahedron with vertices at the poles and two rings of five at
+    // y = +-1 / sqrt(5), of radius 2 / sqrt(5), a vertex of the upper ring
+    // and one of the lower on the x axis.
+    const float ringRadius = float(2.0 / std::sqrt(5.0));
+    const float ringZ = ringRadius * float(std::sin(0.4 * M_PI));
+    const double edge = 4.0 / std::sqrt(10.0 + 2.0 * std::sqrt(5.0));
+    QTest::newRow("lowSphereMesh") << QStringLiteral("lowSphereMesh") << Shading::Smooth
+                                   << Hull::Closed << QVector3D(-ringRadius, -1, -ringZ)
+                                   << QVector3D(ringRadius, 1, ringZ)
+                                   << 5.0 * (3.0 + std::sqrt(5.0)) / 12.0 * std::pow(edge, 3);
+
     QTest::newRow("octagonMesh") << QStringLiteral("octagonMesh") << Shading::Flat << Hull::Sheet
                                  << QVector3D(-1, -1, 0) << QVector3D(1, 1, 0) << 0.0;
     QTest::newRow("planeMesh") << QStringLiteral("planeMesh") << Shading::Flat << Hull::Sheet

@@ -157,6 +157,8 @@ private slots:
     void setItemMovesThePointAtTheNextFrame();
     void cameraTurnRebuildsOnlyCameraFacingTables();
     void switchingHintsReplacesMaterialsOfTheOtherKind();
+    void spheresAFewPixelsAcrossDrawTheLowDetailSphere_data();
+    void spheresAFewPixelsAcrossDrawTheLowDetailSphere();
 };
 
 void tst_ScatterGraph::pointSizeFollowsTheItemCount_data()
@@ -642,6 +644,57 @@ void tst_ScatterGraph::switchingHintsReplacesMaterialsOfTheOtherKind()
     QVERIFY(model->dataItems.isEmpty());
     QVERIFY(model->instancingMaterial);
     QCOMPARE(model->instancingMaterial->objectName(), QStringLiteral("ScatterMaterialInstancing"));
+}
+
+void tst_ScatterGraph::spheresAFewPixelsAcrossDrawTheLowDetailSphere_data()
+{
+    QTest::addColumn<QAbstract3DSeries::Mesh>("mesh");
+    QTest::addColumn<bool>("smooth");
+    QTest::addColumn<float>("itemSize");
+    QTest::addColumn<float>("zoom");
+    QTest::addColumn<QString>("file");
+    using Mesh = QAbstract3DSeries::Mesh;
+    // In the 400 x 400 window at zoom 120 an item of size 0.04 is some 4.5
+    // pixels across where the box comes nearest to the camera.
+    QTest::newRow("small sphere") << Mesh::Sphere << false << 0.04f << 120.0f
+                                  << "qrc:/defaultMeshes/lowSphereMesh";
+    QTest::newRow("small smooth sphere")
+            << Mesh::Sphere << true << 0.04f << 120.0f << "qrc:/defaultMeshes/lowSphereMesh";
+    QTest::newRow("large sphere") << Mesh::Sphere << false << 0.3f << 120.0f
+                                  << "qrc:/defaultMeshes/sphereMesh";
+    QTest::newRow("small sphere zoomed in")
+            << Mesh::Sphere << false << 0.04f << 200.0f << "qrc:/defaultMeshes/sphereMesh";
+    QTest::newRow("small cube") << Mesh::Cube << false << 0.04f << 120.0f
+                                << "qrc:/defaultMeshes/barMeshFull";
+}
+
+void tst_ScatterGraph::spheresAFewPixelsAcrossDrawTheLowDetailSphere()
+{
+    QFETCH(QAbstract3DSeries::Mesh, mesh);
+    QFETCH(bool, smooth);
+    QFETCH(float, itemSize);
+    QFETCH(float, zoom);
+    QFETCH(QString, file);
+    ShownScatter shown;
+    QVERIFY(shown.show(Hint::Default));
+    const QVector3D point(5, 5, 5);
+    auto *series = seriesWith(items({ point, { 2, 5, 5 } }), QColor(255, 0, 0));
+    series->setMesh(mesh);
+    series->setMeshSmooth(smooth);
+    series->setItemSize(itemSize);
+    series->setSelectedItem(1);
+    shown.graph->addSeries(series);
+    // The camera moves after the items are made: the mesh follows it.
+    QVERIFY(shown.window->waitForFrames(2));
+    shown.graph->setCameraZoomLevel(zoom);
+    QVERIFY(shown.window->waitForFrames(2));
+    ScatterModel *model = shown.d()->modelOf(series);
+    QCOMPARE(model->instancingRootItem->source().toString(), file);
+    // The selected item is drawn in the series' own mesh.
+    QCOMPARE(model->selectionIndicator->source(), model->mesh);
+    const QImage image = shown.window->grab();
+    const QColor pixel = PlotaraTest::pixelColor(image, shown.screenPosition(point));
+    QVERIFY2(showsHue(pixel, QColor(255, 0, 0)), PlotaraTest::colorName(pixel));
 }
 
 QTEST_MAIN(tst_ScatterGraph)
