@@ -530,7 +530,7 @@ void QQuickGraphsScatter::synchData()
     QQuickGraphsItem::synchData();
     // A zoom or a new size of the view changes how large the items show.
     for (ScatterModel *model : std::as_const(d->scatterModels))
-        d->updateInstancedMesh(*model);
+        d->updateDrawnMesh(*model);
 }
 
 void QQuickGraphsScatter::setSelectionMode(QGraphs3D::SelectionFlags mode)

@@ -216,23 +216,32 @@ float QQuickGraphsScatterPrivate::largestItemPixels(float scale) const
     return 2.0f * scale * pixelsPerUnit;
 }
 
-void QQuickGraphsScatterPrivate::updateInstancedMesh(ScatterModel &model)
+QUrl QQuickGraphsScatterPrivate::drawnMesh(const ScatterModel &model) const
 {
-    if (!model.instancingRootItem)
-        return;
-    QUrl drawn = model.mesh;
     if (model.series->mesh() == Mesh::Sphere
         && largestItemPixels(itemScale(model.series)) <= LowSphereMaxPixels) {
-        drawn = QUrl(QStringLiteral("qrc:/defaultMeshes/lowSphereMesh"));
+        return QUrl(QStringLiteral("qrc:/defaultMeshes/lowSphereMesh"));
     }
-    if (model.instancingRootItem->source() != drawn)
-        model.instancingRootItem->setSource(drawn);
+    return model.mesh;
 }
 
-QQuick3DModel *QQuickGraphsScatterPrivate::createDataItem(ScatterModel &model, bool pickable)
+void QQuickGraphsScatterPrivate::updateDrawnMesh(ScatterModel &model)
+{
+    const QUrl drawn = drawnMesh(model);
+    if (model.instancingRootItem && model.instancingRootItem->source() != drawn)
+        model.instancingRootItem->setSource(drawn);
+    if (drawn == model.itemsMesh)
+        return;
+    model.itemsMesh = drawn;
+    for (QQuick3DModel *item : std::as_const(model.dataItems))
+        item->setSource(drawn);
+}
+
+QQuick3DModel *QQuickGraphsScatterPrivate::createDataItem(ScatterModel &model, bool pickable,
+                                                          const QUrl &mesh)
 {
     auto *item = adopt(new QQuick3DModel, model.root);
-    item->setSource(model.mesh);
+    item->setSource(mesh);
     item->setPickable(pickable);
     return item;
 }
@@ -241,6 +250,7 @@ void QQuickGraphsScatterPrivate::removeDataItems(ScatterModel &model)
 {
     qDeleteAll(model.dataItems);
     model.dataItems.clear();
+    model.itemsMesh.clear();
     model.selectedModel = nullptr;
 }
 
@@ -275,20 +285,21 @@ void QQuickGraphsScatterPrivate::ensureParts(ScatterModel &model)
         if (!model.instancing)
             model.instancing = adopt(new ScatterInstancing, model.root);
         if (!model.instancingRootItem) {
-            model.instancingRootItem = createDataItem(model, false);
+            model.instancingRootItem = createDataItem(model, false, model.mesh);
             model.instancingRootItem->setInstancing(model.instancing);
         }
-        updateInstancedMesh(model);
+        updateDrawnMesh(model);
         if (!model.selectionIndicator) {
-            model.selectionIndicator = createDataItem(model, false);
+            model.selectionIndicator = createDataItem(model, false, model.mesh);
             model.selectionIndicator->setVisible(false);
         }
         return;
     }
     const bool pickable = selectionMode != QGraphs3D::SelectionFlag::None;
+    updateDrawnMesh(model);
     model.dataItems.reserve(count);
     while (model.dataItems.size() < count)
-        model.dataItems.append(createDataItem(model, pickable));
+        model.dataItems.append(createDataItem(model, pickable, model.itemsMesh));
     while (model.dataItems.size() > count) {
         QQuick3DModel *surplus = model.dataItems.takeLast();
         if (surplus == model.selectedModel)

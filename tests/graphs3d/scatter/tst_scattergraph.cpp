@@ -648,35 +648,42 @@ void tst_ScatterGraph::switchingHintsReplacesMaterialsOfTheOtherKind()
 
 void tst_ScatterGraph::spheresAFewPixelsAcrossDrawTheLowDetailSphere_data()
 {
+    QTest::addColumn<Hint>("hint");
     QTest::addColumn<QAbstract3DSeries::Mesh>("mesh");
     QTest::addColumn<bool>("smooth");
     QTest::addColumn<float>("itemSize");
     QTest::addColumn<float>("zoom");
     QTest::addColumn<QString>("file");
     using Mesh = QAbstract3DSeries::Mesh;
+    const QString low = QStringLiteral("qrc:/defaultMeshes/lowSphereMesh");
+    const QString sphere = QStringLiteral("qrc:/defaultMeshes/sphereMesh");
     // In the 400 x 400 window at zoom 120 an item of size 0.04 is some 4.5
     // pixels across where the box comes nearest to the camera.
-    QTest::newRow("small sphere") << Mesh::Sphere << false << 0.04f << 120.0f
-                                  << "qrc:/defaultMeshes/lowSphereMesh";
-    QTest::newRow("small smooth sphere")
-            << Mesh::Sphere << true << 0.04f << 120.0f << "qrc:/defaultMeshes/lowSphereMesh";
-    QTest::newRow("large sphere") << Mesh::Sphere << false << 0.3f << 120.0f
-                                  << "qrc:/defaultMeshes/sphereMesh";
-    QTest::newRow("small sphere zoomed in")
-            << Mesh::Sphere << false << 0.04f << 200.0f << "qrc:/defaultMeshes/sphereMesh";
-    QTest::newRow("small cube") << Mesh::Cube << false << 0.04f << 120.0f
-                                << "qrc:/defaultMeshes/barMeshFull";
+    for (Hint hint : { Hint::Default, Hint::Legacy }) {
+        const QByteArray way = hint == Hint::Default ? "instanced: " : "one model each: ";
+        QTest::newRow(way + "small sphere") << hint << Mesh::Sphere << false << 0.04f << 120.0f
+                                            << low;
+        QTest::newRow(way + "small smooth sphere")
+                << hint << Mesh::Sphere << true << 0.04f << 120.0f << low;
+        QTest::newRow(way + "large sphere") << hint << Mesh::Sphere << false << 0.3f << 120.0f
+                                            << sphere;
+        QTest::newRow(way + "small sphere zoomed in")
+                << hint << Mesh::Sphere << false << 0.04f << 200.0f << sphere;
+        QTest::newRow(way + "small cube") << hint << Mesh::Cube << false << 0.04f << 120.0f
+                                          << "qrc:/defaultMeshes/barMeshFull";
+    }
 }
 
 void tst_ScatterGraph::spheresAFewPixelsAcrossDrawTheLowDetailSphere()
 {
+    QFETCH(Hint, hint);
     QFETCH(QAbstract3DSeries::Mesh, mesh);
     QFETCH(bool, smooth);
     QFETCH(float, itemSize);
     QFETCH(float, zoom);
     QFETCH(QString, file);
     ShownScatter shown;
-    QVERIFY(shown.show(Hint::Default));
+    QVERIFY(shown.show(hint));
     const QVector3D point(5, 5, 5);
     auto *series = seriesWith(items({ point, { 2, 5, 5 } }), QColor(255, 0, 0));
     series->setMesh(mesh);
@@ -689,9 +696,15 @@ void tst_ScatterGraph::spheresAFewPixelsAcrossDrawTheLowDetailSphere()
     shown.graph->setCameraZoomLevel(zoom);
     QVERIFY(shown.window->waitForFrames(2));
     ScatterModel *model = shown.d()->modelOf(series);
-    QCOMPARE(model->instancingRootItem->source().toString(), file);
-    // The selected item is drawn in the series' own mesh.
-    QCOMPARE(model->selectionIndicator->source(), model->mesh);
+    if (hint == Hint::Default) {
+        QCOMPARE(model->instancingRootItem->source().toString(), file);
+        // The selected item is drawn in the series' own mesh.
+        QCOMPARE(model->selectionIndicator->source(), model->mesh);
+    } else {
+        QCOMPARE(model->dataItems.size(), 2);
+        for (QQuick3DModel *item : std::as_const(model->dataItems))
+            QCOMPARE(item->source().toString(), file);
+    }
     const QImage image = shown.window->grab();
     const QColor pixel = PlotaraTest::pixelColor(image, shown.screenPosition(point));
     QVERIFY2(showsHue(pixel, QColor(255, 0, 0)), PlotaraTest::colorName(pixel));
