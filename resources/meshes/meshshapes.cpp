@@ -194,7 +194,7 @@ MeshBuilder sphere()
     return builder;
 }
 
-MeshBuilder icosphere(int subdivisions)
+MeshBuilder icosphere(int subdivisions, float radius)
 {
     // An icosahedron with a vertex at each pole and two rings of five
     // between them, its triangles split into four subdivisions times with
@@ -236,7 +236,7 @@ MeshBuilder icosphere(int subdivisions)
     for (const auto &[a, b, c] : std::as_const(triangles)) {
         QList<MeshBuilder::Corner> corners;
         for (const QVector3D &p : {a, b, c})
-            corners.append({builder.addPosition(p), uvOf(p)});
+            corners.append({builder.addPosition(p * radius), uvOf(p)});
         builder.addFace(corners, (a + b + c).normalized(), Sides);
     }
     return builder;

@@ -159,12 +159,13 @@ public:
     // camera. Infinite when the camera is inside the box.
     float largestItemPixels(float scale) const;
     // Spheres that are all at most LowSphereMaxPixels across are drawn
-    // with an icosahedron of smooth normals (20 triangles for the sphere's
-    // 528): at that size both cover the same pixels in the same shades, and
-    // llvmpipe's vertex stage, which runs on one thread and costs by the
-    // triangle, does a twentieth of the work. The selection indicator of the
-    // instanced way keeps the series' mesh.
-    static constexpr float LowSphereMaxPixels = 5.0f;
+    // with an icosahedron of smooth normals and the sphere's mean outline
+    // (20 triangles for the sphere's 528): up to that size both cover the
+    // same pixels in the same shades, and llvmpipe's vertex stage, which
+    // runs on one thread and costs by the triangle, does a twentieth of the
+    // work. The selection indicator of the instanced way keeps the series'
+    // mesh.
+    static constexpr float LowSphereMaxPixels = 8.0f;
     QUrl drawnMesh(const ScatterModel &model) const;
     // Gives the models that draw the items the mesh for their size now.
     void updateDrawnMesh(ScatterModel &model);
