@@ -11,6 +11,8 @@
 //   orbit frames.
 // The first frames are measured in a process of their own each, as a
 // program starts (the median of three); the other figures are medians.
+// With --orbits only the orbit frames are measured, the floor's and the
+// graph's in each draw mode (a quick look at what drawing costs).
 //
 //   cmake --build build --target bench_surface3d
 //   QSG_RHI_BACKEND=opengl QSG_RENDER_LOOP=basic LIBGL_ALWAYS_SOFTWARE=1 \
@@ -36,6 +38,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <utility>
 
 extern void qml_register_types_Plotara();
 
@@ -295,6 +298,43 @@ SurfaceFigures measureSurface()
     return figures;
 }
 
+// The orbit frame of the floor and of the 1000 x 1000 graph in each draw
+// mode, in one process.
+int orbits()
+{
+    using PlotaraBenchmark::report;
+    double floor = 0.0;
+    {
+        auto window = show(FloorDocument);
+        floorModel(*window)->setGeometry(new GridMesh);
+        frame(*window);
+        auto *target = window->rootObject()->findChild<QQuick3DNode *>(QStringLiteral("target"));
+        floor = orbitMs(*window, [target](float angle) {
+            target->setEulerRotation(QVector3D(-CameraY, -(CameraX + angle), 0.0f));
+        });
+    }
+    report("floor: orbit frame (median of 60)", floor, "ms");
+    using DrawFlag = QSurface3DSeries::DrawFlag;
+    const std::pair<const char *, DrawFlag> modes[] = {
+        { "1000x1000 surface and wireframe: orbit frame", DrawFlag::DrawSurfaceAndWireframe },
+        { "1000x1000 surface: orbit frame", DrawFlag::DrawSurface },
+        { "1000x1000 wireframe: orbit frame", DrawFlag::DrawWireframe },
+    };
+    for (const auto &[name, mode] : modes) {
+        auto window = show(SurfaceDocument);
+        auto *graph = qobject_cast<QQuickGraphsSurface *>(window->rootObject());
+        seriesOf(*window)->setDrawMode(mode);
+        seriesOf(*window)->dataProxy()->resetArray(surface(Size, 0));
+        frame(*window);
+        const double ms = orbitMs(*window, [graph](float angle) {
+            graph->setCameraXRotation(CameraX + angle);
+        });
+        report(name, ms, "ms");
+        report("  / floor orbit frame", ms / floor, "x");
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -308,6 +348,8 @@ int main(int argc, char **argv)
         return firstHeightMapFrame();
     if (argc == 2 && qstrcmp(argv[1], "--floor") == 0)
         return firstFloorFrame();
+    if (argc == 2 && qstrcmp(argv[1], "--orbits") == 0)
+        return orbits();
 
     using PlotaraBenchmark::report;
     std::printf("1280x720 window; frame = polish + synchronisation + render + read-back\n");

@@ -21,6 +21,9 @@ CustomMaterial {
     property int colorStyle: 0
     property bool flipU: false
     property bool flipV: false
+    // The wireframe, drawn over the surface in one pass.
+    property bool wireframe: false
+    property color gridColor: "black"
     property real specularBrightness: 0.25
     readonly property real shininess: (1.0 - specularBrightness) * 100.0
 

@@ -1,9 +1,16 @@
 // Fragment stage of SurfaceMaterial: the colour by style (0 the gradient
 // over the surface's own height, 1 the gradient over the box's height, 2
-// one colour, 3 the series' texture), lit by the graph's light.
+// one colour, 3 the series' texture), lit by the graph's light. With
+// wireframe on, the grid's lines are drawn over it in their own colour,
+// unlit, about a pixel wide, from the fragment's distance to the nearest
+// row or column.
 
 VARYING vec2 sampleUv;
 VARYING vec3 modelPosition;
+VARYING vec2 gridCoordinate;
+
+// The share of the fragment the surface keeps beside its lines.
+float surfaceShare = 1.0;
 
 void MAIN()
 {
@@ -24,6 +31,14 @@ void MAIN()
         if (flipV)
             t.y = 1.0 - t.y;
         color = texture(baseColor, t);
+    }
+    if (wireframe) {
+        vec2 distance = abs(fract(gridCoordinate - 0.5) - 0.5)
+                / max(fwidth(gridCoordinate), vec2(1e-6));
+        float line = (1.0 - min(min(distance.x, distance.y), 1.0)) * gridColor.a;
+        surfaceShare = 1.0 - line;
+        color.rgb *= surfaceShare;
+        EMISSIVE_COLOR = gridColor.rgb * line;
     }
     BASE_COLOR = color;
     if (flatShading) {
@@ -50,5 +65,5 @@ void SPECULAR_LIGHT()
 {
     vec3 halfway = normalize(normalize(VIEW_VECTOR) + TO_LIGHT_DIR);
     SPECULAR += vec3(pow(max(0.0, dot(halfway, normalize(NORMAL))), shininess)
-                     * specularBrightness);
+                     * specularBrightness * surfaceShare);
 }

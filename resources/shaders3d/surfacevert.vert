@@ -4,6 +4,7 @@
 
 VARYING vec2 sampleUv;
 VARYING vec3 modelPosition;
+VARYING vec2 gridCoordinate;
 
 vec3 positionAt(vec2 uv)
 {
@@ -14,6 +15,8 @@ void MAIN()
 {
     vec2 uv = UV0 * (vertCount / size);
     sampleUv = uv;
+    // Whole numbers on the grid's rows and columns (either way round).
+    gridCoordinate = UV0 * (vertCount - vec2(1.0));
     vec3 position = positionAt(uv);
     vec2 across = vec2(flipU ? -xDiff : xDiff, 0.0);
     vec2 along = vec2(0.0, flipV ? -yDiff : yDiff);

@@ -1,7 +1,8 @@
 // Surface graphs: a 1,000 x 1,000 grid coloured by height, a height map
 // with its wireframe, a selected point with its label on a flat-shaded
-// surface, and a polar surface under a flipped grid. Tap a surface to
-// select a point, drag to rotate, wheel to zoom.
+// surface and its row in the slice view, and a polar surface under a
+// flipped grid. Tap a surface to select a point, drag to rotate, wheel to
+// zoom.
 import QtQuick
 import Plotara
 import PlotaraGallery
@@ -10,6 +11,11 @@ Rectangle {
     color: "#202020"
 
     SurfaceData { id: data }
+    // The point is selected once the graphs show.
+    Timer {
+        interval: 50; running: true
+        onTriggered: selected.selectedPoint = Qt.point(15, 9)
+    }
 
     component Panel: Item {
         id: panel
@@ -85,25 +91,35 @@ Rectangle {
         }
 
         Panel {
-            caption: "A selected point, flat shading"
+            id: slicedPanel
+            caption: "A selected point, flat shading; its row sliced"
+            scheme: GraphsTheme.ColorScheme.Dark
             graph.cameraXRotation: 20
             graph.cameraYRotation: 40
+            // The selected point opens its row flat in the slice view; the
+            // graph shrinks into the corner. Tap the graph to close it.
+            graph.selectionMode: Graphs3D.SelectionFlag.Slice | Graphs3D.SelectionFlag.ItemAndRow
+            graph.scene.primarySubViewport: Qt.rect(slicedPanel.width * 0.68,
+                                                    slicedPanel.height * 0.6,
+                                                    slicedPanel.width * 0.3,
+                                                    slicedPanel.height * 0.38)
             Surface3DSeries {
                 id: selected
-                drawMode: Surface3DSeries.DrawFlag.DrawSurface
+                drawMode: Surface3DSeries.DrawFlag.DrawSurfaceAndWireframe
                 flatShadingEnabled: true
                 baseColor: "#5c6bc0"
-                itemLabelFormat: "height @yLabel"
-                Component.onCompleted: {
-                    data.fillWaves(selected, 24, 24)
-                    selectedPoint = Qt.point(15, 9)
+                colorStyle: GraphsTheme.ColorStyle.RangeGradient
+                baseGradient: Gradient {
+                    GradientStop { position: 0.0; color: "#283593" }
+                    GradientStop { position: 1.0; color: "#ff8a65" }
                 }
+                itemLabelFormat: "height @yLabel"
+                Component.onCompleted: data.fillWaves(selected, 24, 24)
             }
         }
 
         Panel {
             caption: "Polar, grid on top"
-            scheme: GraphsTheme.ColorScheme.Dark
             graph.polar: true
             graph.axisX: Value3DAxis { min: 0; max: 360; segmentCount: 8 }
             graph.axisZ: Value3DAxis { min: 0; max: 10; segmentCount: 4 }
@@ -112,7 +128,7 @@ Rectangle {
             Surface3DSeries {
                 id: polarWaves
                 drawMode: Surface3DSeries.DrawFlag.DrawSurfaceAndWireframe
-                wireframeColor: "#80000000"
+                wireframeColor: "#60000000"
                 flatShadingEnabled: false
                 colorStyle: GraphsTheme.ColorStyle.RangeGradient
                 baseGradient: Gradient {

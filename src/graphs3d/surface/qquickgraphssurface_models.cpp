@@ -178,14 +178,23 @@ void QQuickGraphsSurfacePrivate::applyVisibility(SurfaceModel &record)
     const bool drawn = series && series->isVisible() && record.sampleSpace.isValid();
     const QSurface3DSeries::DrawFlags mode = series ? series->drawMode()
                                                     : QSurface3DSeries::DrawFlags();
+    const bool surface = mode.testFlag(QSurface3DSeries::DrawFlag::DrawSurface);
+    const bool wireframe = mode.testFlag(QSurface3DSeries::DrawFlag::DrawWireframe);
     if (record.model) {
         record.model->setVisible(drawn);
-        record.model->setLocalOpacity(mode.testFlag(QSurface3DSeries::DrawFlag::DrawSurface) ? 1.0f
-                                                                                            : 0.0f);
+        record.model->setLocalOpacity(surface ? 1.0f : 0.0f);
     }
+    // With the surface the lines are drawn in its own pass; alone, by the
+    // line mesh.
     if (record.gridModel)
-        record.gridModel->setVisible(drawn && mode.testFlag(QSurface3DSeries::DrawFlag::DrawWireframe));
-    if (record.gridMaterial && series)
+        record.gridModel->setVisible(drawn && wireframe && !surface);
+    if (!series)
+        return;
+    if (record.customMaterial) {
+        setUniform(record.customMaterial, "wireframe", wireframe && surface);
+        setUniform(record.customMaterial, "gridColor", series->wireframeColor());
+    }
+    if (record.gridMaterial)
         setUniform(record.gridMaterial, "gridColor", series->wireframeColor());
 }
 

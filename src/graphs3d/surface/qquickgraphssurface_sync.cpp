@@ -53,6 +53,15 @@ void QQuickGraphsSurface::synchData()
     // The selected point may have left the X or Z range.
     if (rangeChanged && d->selectedSeries)
         setSelectedPoint(d->selectedPoint, d->selectedSeries, false);
+    // A selection made to be sliced without a tap (set through the series)
+    // opens the slice view in this pass.
+    if (d->selectedSeries && isSlicingActive() && checkSliceEnabled()) {
+        if (!sliceView())
+            createSliceView();
+        QQuick3DViewport *view = sliceView();
+        if (view && !view->isVisible() && !d->changes.graph.testFlag(Change::SliceToggle))
+            d->requestSliceToggle();
+    }
 
     QQuickGraphsItem::synchData();
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -139,14 +140,20 @@ QPair<QVector3D, QVector3D> QSurfaceDataProxyPrivate::limitValues(const QAbstrac
             }
         }
     }
-    const Ends z = endsOver(rows, columns, axisZ, [&at](qsizetype row, qsizetype column) {
+    Ends z = endsOver(rows, columns, axisZ, [&at](qsizetype row, qsizetype column) {
         const QSurfaceDataItem *item = at(row, column);
         return item ? item->z() : qQNaN();
     });
-    const Ends x = endsOver(columns, rows, axisX, [&at](qsizetype column, qsizetype row) {
+    Ends x = endsOver(columns, rows, axisX, [&at](qsizetype column, qsizetype row) {
         const QSurfaceDataItem *item = at(row, column);
         return item ? item->x() : qQNaN();
     });
+    // x falling along the rows (or z down the columns) has its low end in
+    // the last line and its high end in the first.
+    for (Ends *ends : { &x, &z }) {
+        if (ends->hasLow && ends->hasHigh && ends->low > ends->high)
+            std::swap(ends->low, ends->high);
+    }
     return { QVector3D(x.lowOr(), y.lowOr(), z.lowOr()),
              QVector3D(x.highOr(), y.highOr(), z.highOr()) };
 }

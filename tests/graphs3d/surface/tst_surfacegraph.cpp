@@ -18,6 +18,7 @@
 #include <QtTest/qtest.h>
 
 #include <functional>
+#include <limits>
 #include <memory>
 
 using Height = std::function<float(int row, int column)>;
@@ -142,6 +143,8 @@ private slots:
     void tapBesideTheSurfaceClearsTheSelection();
     void tapOnASeriesBeingRemovedIsAMiss();
     void rowSliceShowsTheProfile();
+    void sliceWalksTheLineInAxisOrder_data();
+    void sliceWalksTheLineInAxisOrder();
 
 private:
     bool show(const QByteArray &qml, int frames = 3);
@@ -323,6 +326,15 @@ void tst_SurfaceGraph::axesFitTheData_data()
                                               << QList<float>{ 0, 2, 6, 8, 0, 2 };
     QTest::newRow("a single point") << QSurfaceDataArray{ { QSurfaceDataItem(1, 2, 3) } }
                                     << QList<float>{ 0, 2, 1, 3, 2, 4 };
+    // Falling along a row or down a column: the same extent.
+    QSurfaceDataArray falling = grid(3, 5, Slope);
+    for (QSurfaceDataRow &row : falling) {
+        for (QSurfaceDataItem &item : row) {
+            item.setX(14.0f - item.x());
+            item.setZ(-item.z());
+        }
+    }
+    QTest::newRow("x and z falling") << falling << QList<float>{ 10, 14, 0, 10, -2, 0 };
 }
 
 void tst_SurfaceGraph::axesFitTheData()
@@ -811,6 +823,80 @@ void tst_SurfaceGraph::rowSliceShowsTheProfile()
     QCOMPARE(m_d->slice.itemLabel->property("labelText").toString(), m_series->itemLabel());
     QCOMPARE(m_d->slice.itemLabel->position(),
              QVector3D(vertices[2].position.x(), vertices[2].position.y() + 0.025f + 0.05f, 0.1f));
+}
+
+void tst_SurfaceGraph::sliceWalksTheLineInAxisOrder_data()
+{
+    QTest::addColumn<bool>("column");
+    QTest::addColumn<bool>("fallingX");
+    QTest::addColumn<bool>("fallingZ");
+    QTest::newRow("row, x rising") << false << false << false;
+    QTest::newRow("row, x falling: right to left") << false << true << false;
+    QTest::newRow("column, z rising") << true << false << false;
+    QTest::newRow("column, z falling: bottom to top") << true << false << true;
+    QTest::newRow("column, x falling") << true << true << false;
+}
+
+// The slice view shows the selected row (or column) with its vertices in
+// the order of the X (or Z) axis, whichever way the data runs: a selection
+// set through the series opens it as a tap does.
+void tst_SurfaceGraph::sliceWalksTheLineInAxisOrder()
+{
+    QFETCH(bool, column);
+    QFETCH(bool, fallingX);
+    QFETCH(bool, fallingZ);
+    const QByteArray mode = column ? "ItemAndColumn" : "ItemAndRow";
+    QVERIFY(show(document("", "selectionMode: Graphs3D.SelectionFlag." + mode
+                                      + " | Graphs3D.SelectionFlag.Slice\n"
+                                        "axisY: Value3DAxis { min: 0; max: 50 }")));
+    // 4 rows of 5 items, every height its own: 10 a row and 1 a column.
+    const int rows = 4;
+    const int columns = 5;
+    QSurfaceDataArray array = grid(rows, columns, [](int row, int c) { return float(10 * row + c); });
+    for (QSurfaceDataRow &line : array) {
+        for (QSurfaceDataItem &item : line) {
+            if (fallingX)
+                item.setX(float(columns - 1) - item.x());
+            if (fallingZ)
+                item.setZ(float(rows - 1) - item.z());
+        }
+    }
+    m_series->dataProxy()->resetArray(array);
+    QVERIFY(m_window->waitForFrames(2));
+    QVERIFY(!m_d->slice.view || !m_d->slice.view->isVisible());
+
+    const QPoint selected(3, 2);
+    m_series->setSelectedPoint(selected);
+    QVERIFY(m_window->waitForFrames(3));
+    QCOMPARE(m_series->selectedPoint(), selected);
+    QVERIFY(m_d->slice.view && m_d->slice.view->isVisible());
+
+    SurfaceModel *record = model();
+    QVERIFY(record && record->sliceGeometry);
+    const int n = column ? rows : columns;
+    const QByteArray vertexData = record->sliceGeometry->vertexData();
+    QCOMPARE(vertexData.size(), 2 * n * qsizetype(sizeof(SurfaceVertex)));
+    const auto *vertices = reinterpret_cast<const SurfaceVertex *>(vertexData.constData());
+    float previous = -std::numeric_limits<float>::infinity();
+    for (int k = 0; k < n; ++k) {
+        // The k-th item along the line in the axis' order.
+        const bool falling = column ? fallingZ : fallingX;
+        const int index = falling ? n - 1 - k : k;
+        const QSurfaceDataItem &item = column ? array.at(index).at(selected.x())
+                                              : array.at(selected.y()).at(index);
+        const QVector3D p = m_d->mapping().mapCartesian(item.position());
+        const float across = column ? -p.z() : p.x();
+        QCOMPARE(vertices[k].position, QVector3D(across, p.y() - 0.025f, 0.0f));
+        QCOMPARE(vertices[n + k].position, QVector3D(across, p.y() + 0.025f, 0.0f));
+        // Left to right across the view.
+        QVERIFY(across > previous);
+        previous = across;
+    }
+    // The selection pointer of the slice sits on the selected item.
+    const QSurfaceDataItem &item = array.at(selected.y()).at(selected.x());
+    const QVector3D p = m_d->mapping().mapCartesian(item.position());
+    QCOMPARE(m_d->slicePointer->positions(),
+             QList<QVector3D>{ QVector3D(column ? -p.z() : p.x(), p.y(), 0.0f) });
 }
 
 QTEST_MAIN(tst_SurfaceGraph)
