@@ -4,10 +4,13 @@
 //   of one model each (Legacy): the array reset and the first frame, one
 //   setItem and the next frame, one selection toggle and the next frame,
 //   and 60 frames of a camera orbit; the instanced bars also as the floor
-//   draws its cubes, without shadows and with flat bars;
+//   draws its cubes, without shadows and with flat bars, and with one of
+//   the two defaults each (what the shadows and the bevels cost);
 // - the floor: its first frame and its orbit frames.
 // The first frames are measured in a process of their own each, as a
-// program starts; the other figures are medians.
+// program starts; the other figures are medians. "--case HINT SIZE LOOK"
+// (LOOK one of default, plain, noshadows, flat) measures one graph alone,
+// to profile it.
 //
 //   cmake --build build --target bench_bars3d
 //   QSG_RHI_BACKEND=opengl QSG_RENDER_LOOP=basic LIBGL_ALWAYS_SOFTWARE=1 \
@@ -60,19 +63,30 @@ void frame(QQuickView &window)
     Q_UNUSED(image);
 }
 
-// plain: without shadows and with flat bars (the Bar mesh), as the floor
-// draws its cubes; otherwise the graph's defaults (medium shadows, bevelled
-// bars).
-QByteArray barsDocument(const char *hint, bool plain)
+// How the bars look: "default", the graph's defaults (medium shadows,
+// bevelled bars); "plain", without shadows and with flat bars (the Bar
+// mesh), as the floor draws its cubes; "noshadows" and "flat", one of the
+// two.
+bool withoutShadows(const char *look)
+{
+    return qstrcmp(look, "plain") == 0 || qstrcmp(look, "noshadows") == 0;
+}
+
+bool withFlatBars(const char *look)
+{
+    return qstrcmp(look, "plain") == 0 || qstrcmp(look, "flat") == 0;
+}
+
+QByteArray barsDocument(const char *hint, const char *look)
 {
     return QByteArray("import QtQuick\nimport Plotara\n"
                       "Bars3D {\n"
                       "    msaaSamples: 0\n"
                       "    cameraXRotation: 30; cameraYRotation: 30\n"
                       "    theme: GraphsTheme { labelsVisible: false }\n")
-            + (plain ? "    shadowQuality: Graphs3D.ShadowQuality.None\n" : "")
+            + (withoutShadows(look) ? "    shadowQuality: Graphs3D.ShadowQuality.None\n" : "")
             + "    optimizationHint: Graphs3D.OptimizationHint." + hint + "\n    Bar3DSeries {"
-            + (plain ? " mesh: Abstract3DSeries.Mesh.Bar" : "") + " }\n}\n";
+            + (withFlatBars(look) ? " mesh: Abstract3DSeries.Mesh.Bar" : "") + " }\n}\n";
 }
 
 QBarDataArray bars(int size)
@@ -132,9 +146,9 @@ const QByteArray floorDocument =
         "}\n";
 
 // Child processes: the first frame of a fresh program.
-int firstBarsFrame(const char *hint, int size, bool plain)
+int firstBarsFrame(const char *hint, int size, const char *look)
 {
-    auto window = show(barsDocument(hint, plain));
+    auto window = show(barsDocument(hint, look));
     auto *graph = qobject_cast<QQuickGraphsBars *>(window->rootObject());
     frame(*window);
     const QBarDataArray data = bars(size);
@@ -196,16 +210,16 @@ struct BarsFigures
     double orbit = 0.0;
 };
 
-BarsFigures measureBars(const char *hint, int size, bool plain)
+BarsFigures measureBars(const char *hint, int size, const char *look)
 {
     BarsFigures figures;
     const QPair<double, double> first =
             child({ QStringLiteral("--first"), QLatin1String(hint), QString::number(size),
-                    plain ? QStringLiteral("plain") : QStringLiteral("default") });
+                    QLatin1String(look) });
     figures.first = first.first;
     figures.memory = first.second;
 
-    auto window = show(barsDocument(hint, plain));
+    auto window = show(barsDocument(hint, look));
     auto *graph = qobject_cast<QQuickGraphsBars *>(window->rootObject());
     QBar3DSeries *series = graph->barSeriesList().constFirst();
     series->dataProxy()->resetArray(bars(size));
@@ -238,13 +252,34 @@ int main(int argc, char **argv)
     volatile auto registration = &qml_register_types_Plotara;
     Q_UNUSED(registration);
     if (argc == 5 && qstrcmp(argv[1], "--first") == 0)
-        return firstBarsFrame(argv[2], QByteArray(argv[3]).toInt(),
-                              qstrcmp(argv[4], "plain") == 0);
+        return firstBarsFrame(argv[2], QByteArray(argv[3]).toInt(), argv[4]);
     if (argc == 2 && qstrcmp(argv[1], "--floor") == 0)
         return firstFloorFrame();
 
     using PlotaraBenchmark::report;
     std::printf("1280x720 window; frame = polish + synchronisation + render + read-back\n");
+    // A figure and, with a floor measured (above 0), its ratio to it.
+    const auto reportBars = [](const QByteArray &name, const BarsFigures &f, double floorFirst,
+                               double floorOrbit) {
+        const auto figure = [&name](const char *what, double ms, double floor,
+                                    const char *floorName) {
+            report(name + ": " + what, ms, "ms");
+            if (floor > 0.0)
+                report(name + ":   / " + floorName, ms / floor, "x");
+        };
+        figure("reset + first frame", f.first, floorFirst, "floor first frame");
+        figure("setItem + next frame (median of 20)", f.setItem, floorOrbit, "floor orbit frame");
+        figure("selection toggle + next frame (median of 20)", f.selection, floorOrbit,
+               "floor orbit frame");
+        figure("orbit frame (median of 60)", f.orbit, floorOrbit, "floor orbit frame");
+        report(name + ": peak memory", f.memory, "MiB");
+    };
+    if (argc == 5 && qstrcmp(argv[1], "--case") == 0) {
+        const int size = QByteArray(argv[3]).toInt();
+        reportBars(QByteArray(argv[2]) + ' ' + argv[3] + ' ' + argv[4],
+                   measureBars(argv[2], size, argv[4]), 0.0, 0.0);
+        return 0;
+    }
 
     const QPair<double, double> floorFirst = child({ QStringLiteral("--floor") });
     double floorOrbit = 0.0;
@@ -262,23 +297,16 @@ int main(int argc, char **argv)
     report("floor: orbit frame (median of 60)", floorOrbit, "ms");
     report("floor: peak memory", floorFirst.second, "MiB");
 
-    const struct { const char *hint; int size; bool plain; const char *name; } runs[] = {
-        { "Default", 200, false, "instanced 200x200" },
-        { "Default", 200, true, "instanced 200x200, no shadows, flat bars" },
-        { "Legacy", 100, false, "one model per bar 100x100" },
+    const struct { const char *hint; int size; const char *look; const char *name; } runs[] = {
+        { "Default", 200, "default", "instanced 200x200" },
+        { "Default", 200, "plain", "instanced 200x200, no shadows, flat bars" },
+        { "Default", 200, "noshadows", "instanced 200x200, no shadows, bevelled bars" },
+        { "Default", 200, "flat", "instanced 200x200, medium shadows, flat bars" },
+        { "Legacy", 100, "default", "one model per bar 100x100" },
     };
     for (const auto &run : runs) {
-        const BarsFigures f = measureBars(run.hint, run.size, run.plain);
-        const QByteArray name(run.name);
-        report(name + ": reset + first frame", f.first, "ms");
-        report(name + ":   / floor first frame", f.first / floorFirst.first, "x");
-        report(name + ": setItem + next frame (median of 20)", f.setItem, "ms");
-        report(name + ":   / floor orbit frame", f.setItem / floorOrbit, "x");
-        report(name + ": selection toggle + next frame (median of 20)", f.selection, "ms");
-        report(name + ":   / floor orbit frame", f.selection / floorOrbit, "x");
-        report(name + ": orbit frame (median of 60)", f.orbit, "ms");
-        report(name + ":   / floor orbit frame", f.orbit / floorOrbit, "x");
-        report(name + ": peak memory", f.memory, "MiB");
+        reportBars(run.name, measureBars(run.hint, run.size, run.look), floorFirst.first,
+                   floorOrbit);
     }
     return 0;
 }

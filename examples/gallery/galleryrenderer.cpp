@@ -13,6 +13,7 @@
 #include <QtQuick/qquickview.h>
 
 #include <cstdio>
+#include <utility>
 
 QList<GalleryPage> loadGalleryPages()
 {
@@ -34,18 +35,25 @@ QList<GalleryPage> loadGalleryPages()
 namespace {
 
 // Lets the page settle: live pages animate and 3D pages compile shaders on
-// their first frames, so wait for a few frames and a little time.
-bool waitForSettledFrames(QQuickView &view, int frames, int minimumMs)
+// their first frames, so wait for a few frames and a little time. There is no
+// limit on the whole wait, which a loaded machine may stretch far: a page
+// fails only when it goes stallLimitMs without drawing a frame.
+bool waitForSettledFrames(QQuickView &view, int frames, int minimumMs, int stallLimitMs)
 {
     int swapped = 0;
     QObject::connect(&view, &QQuickWindow::frameSwapped, &view, [&swapped] { ++swapped; },
                      Qt::QueuedConnection);
     QElapsedTimer timer;
     timer.start();
-    while (timer.elapsed() < 20000) {
+    QElapsedTimer sinceFrame;
+    sinceFrame.start();
+    int seen = 0;
+    while (sinceFrame.elapsed() < stallLimitMs) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         if (swapped >= frames && timer.elapsed() >= minimumMs)
             return true;
+        if (std::exchange(seen, swapped) != swapped)
+            sinceFrame.restart();
         view.update();
     }
     return false;
@@ -53,7 +61,8 @@ bool waitForSettledFrames(QQuickView &view, int frames, int minimumMs)
 
 } // namespace
 
-int renderGalleryPages(const QList<GalleryPage> &pages, const QString &outputDir, QSize size)
+int renderGalleryPages(const QList<GalleryPage> &pages, const QString &outputDir, QSize size,
+                       int stallLimitMs)
 {
     QDir().mkpath(outputDir);
     QTextStream out(stdout);
@@ -73,8 +82,9 @@ int renderGalleryPages(const QList<GalleryPage> &pages, const QString &outputDir
             continue;
         }
         view.show();
-        if (!waitForSettledFrames(view, 3, 500)) {
-            out << "FAILED  " << page.title << ": no frames\n";
+        if (!waitForSettledFrames(view, 3, 500, stallLimitMs)) {
+            out << "FAILED  " << page.title << ": no frame for " << stallLimitMs / 1000.0
+                << " s\n";
             ++failures;
             continue;
         }

@@ -7,6 +7,7 @@
 #include <qcustom3ditem.h>
 #include <qgraphstheme.h>
 #include <qquickgraphsitem.h>
+#include <qquickgraphsitem_p.h>
 
 #include <QtCore/qdebug.h>
 #include <QtGui/qevent.h>
@@ -729,11 +730,20 @@ bool QAbstract3DGraphWidget::event(QEvent *event)
             GraphAccess::touch(graph, static_cast<QTouchEvent *>(event));
         return true;
     case QEvent::WindowAboutToChangeInternal:
+        // Moving to another top-level window: the QQuickWidget releases its
+        // scene graph while the old window's graphics resources exist, and
+        // takes the new window's when it next draws. The label textures'
+        // item layers hold the old resources for good in Qt Quick 3D 6.4:
+        // they go first, and are made anew once the window has changed.
+        if (QQuickGraphsItem *graph = graphItem())
+            QQuickGraphsItemPrivate::get(graph)->detachItemTextures();
+        return QQuickWidget::event(event);
     case QEvent::WindowChangeInternal:
-        // The QQuickWidget answers a new top-level window by making its
-        // offscreen window and render control anew under the hosted scene,
-        // which Qt Quick 3D 6.4 does not survive (its textures keep the old
-        // ones). The scene draws on in the new window without that.
+        // The QQuickWidget would answer by making its offscreen window anew
+        // under the hosted scene, which Qt Quick 3D 6.4 does not survive (its
+        // item textures keep the old window); the scene stays in its window.
+        if (QQuickGraphsItem *graph = graphItem())
+            QQuickGraphsItemPrivate::get(graph)->attachItemTextures();
         return QWidget::event(event);
     default:
         return QQuickWidget::event(event);

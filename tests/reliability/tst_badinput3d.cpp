@@ -442,12 +442,12 @@ void tst_BadInput3D::series_data()
     }) << QList<QByteArray>();
     QTest::newRow("series deleted while in the graph") << Action3D([](Stage &stage, TestGraph *graph) {
         auto *series = new Series(graph);
+        auto *kept = new Series(graph);
         graph->addSeriesInternal(series);
-        graph->addSeriesInternal(new Series(graph));
+        graph->addSeriesInternal(kept);
         stage.exercise(graph);
         delete series;
-        QCOMPARE(graph->seriesList().size(), 1);
-        QVERIFY(!graph->hasSeries(series));
+        QCOMPARE(graph->seriesList(), QList<QAbstract3DSeries *>{kept});
     }) << QList<QByteArray>();
     QTest::newRow("series moved to another graph") << Action3D([](Stage &stage, TestGraph *graph) {
         auto *series = new Series(graph);

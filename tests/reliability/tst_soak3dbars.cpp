@@ -51,17 +51,17 @@ void fill(QQuickGraphsBars *graph)
         series.at(i)->dataProxy()->resetArray(wave(8, 8, int(i)));
 }
 
-// What a program does with a shown graph; round varies it.
-void edit(QQuickGraphsBars *graph, int round)
+// What a program does with a shown graph; round varies it. With slicing,
+// every other round selects to slice: the slice view opens on the selected
+// row.
+void edit(QQuickGraphsBars *graph, int round, bool slicing)
 {
     QBar3DSeries *series = graph->barSeriesList().constFirst();
     QBarDataProxy *proxy = series->dataProxy();
     proxy->setItem(round % 8, (round / 8) % 8, QBarDataItem(float(round % 5)));
     proxy->addRow(QBarDataRow(8, QBarDataItem(1.0f)), QStringLiteral("added"));
     proxy->removeRows(0, 1);
-    // Every other round selects to slice: the slice view opens on the
-    // selected row.
-    graph->setSelectionMode(round % 2 ? QGraphs3D::SelectionFlag::Slice
+    graph->setSelectionMode(slicing && round % 2 ? QGraphs3D::SelectionFlag::Slice
                                             | QGraphs3D::SelectionFlag::ItemAndRow
                                       : QGraphs3D::SelectionFlag::ItemAndRow);
     series->setSelectedBar(QPoint(round % 7, round % 8));
@@ -79,7 +79,11 @@ enum class Teardown { Graph, SeriesFirst, AxesAndThemeFirst };
 // Bars graphs built, shown, edited and destroyed many times, and fed live
 // data for many frames, in both ways of drawing: nothing crashes and the
 // heap stays where the first round left it (LeakSanitizer checks the
-// sanitizer build's run).
+// sanitizer build's run). The rounds run with and without slicing; Qt
+// Quick 3D and the OpenGL driver keep a few hundred bytes of some of the
+// views a round makes (see tests/reliability/CMakeLists.txt), and the
+// instanced rounds without slicing, which make none of those, are held to a
+// growth a round below one leaked allocation.
 class tst_Soak3DBars : public QObject
 {
     Q_OBJECT
@@ -120,12 +124,18 @@ QQuickGraphsBars *tst_Soak3DBars::createGraph(QQmlComponent &component)
 
 void tst_Soak3DBars::roundsLeaveTheHeapWhereTheFirstLeftIt_data()
 {
-    addHints();
+    QTest::addColumn<QByteArray>("hint");
+    QTest::addColumn<bool>("slicing");
+    QTest::newRow("instanced") << QByteArray("Default") << false;
+    QTest::newRow("one model per bar") << QByteArray("Legacy") << false;
+    QTest::newRow("instanced, slicing") << QByteArray("Default") << true;
+    QTest::newRow("one model per bar, slicing") << QByteArray("Legacy") << true;
 }
 
 void tst_Soak3DBars::roundsLeaveTheHeapWhereTheFirstLeftIt()
 {
     QFETCH(QByteArray, hint);
+    QFETCH(bool, slicing);
     QQuickWindow *window = m_window->view();
     QQmlComponent component(m_window->view()->engine());
     component.setData(barsQml(hint.constData()), QUrl());
@@ -133,13 +143,14 @@ void tst_Soak3DBars::roundsLeaveTheHeapWhereTheFirstLeftIt()
     const int rounds = Soak::rounds();
     // Six rounds meet every pairing of the three teardowns with odd and even
     // edits.
-    Soak::Run run("bars3d " + hint + " rounds", "rounds", 6, m_window->view());
+    Soak::Run run("bars3d " + hint + (slicing ? " slicing" : "") + " rounds", "rounds", 6,
+                  m_window->view());
     for (int round = 0; round < rounds; ++round) {
         QPointer<QQuickGraphsBars> graph = createGraph(component);
         QVERIFY(graph);
         fill(graph);
         Soak::renderFrame(window);
-        edit(graph, round);
+        edit(graph, round, slicing);
         Soak::renderFrame(window);
         switch (Teardown(round % 3)) {
         case Teardown::Graph:

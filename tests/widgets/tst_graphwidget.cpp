@@ -6,8 +6,10 @@
 #include <qcustom3ditem.h>
 
 #include <QtQuick3D/private/qquick3dmodel_p.h>
+#include <QtQuick3D/private/qquick3dtexture_p.h>
 #include <qquickgraphsbars.h>
 
+#include <QtCore/qelapsedtimer.h>
 #include <QtGui/qevent.h>
 #include <QtGui/qpointingdevice.h>
 #include <QtQuick/qquickitemgrabresult.h>
@@ -57,6 +59,14 @@ private:
     QEvent::Type m_type;
 };
 
+// The textures of the graph's scene that show a Quick item: its labels.
+QList<QQuick3DTexture *> itemTextures(QQuickGraphsItem *graph)
+{
+    QList<QQuick3DTexture *> textures = graph->rootNode()->findChildren<QQuick3DTexture *>();
+    textures.removeIf([](QQuick3DTexture *texture) { return !texture->sourceItem(); });
+    return textures;
+}
+
 using GraphAction = std::function<void(QQuickGraphsItem *)>;
 
 } // namespace
@@ -91,6 +101,9 @@ private slots:
     void renderToImageGrabsAtTheGivenOrTheWidgetsSize();
     void resizeGivesTheSceneTheWidgetsSize();
     void graphInsideAMainWindowDraws();
+    void shownGraphMeasuresItsFramesPerSecond();
+    void graphMovedToAnotherWindowDrawsThere_data();
+    void graphMovedToAnotherWindowDrawsThere();
 
     // Input.
     void wheelZoomsAndIsPassedOnAsAWheelEvent_data();
@@ -430,6 +443,82 @@ void tst_GraphWidget::graphInsideAMainWindowDraws()
     const QPointF middle(widget->width() / 2.0, widget->height() / 2.0);
     QVERIFY2(WidgetTest::reddish(PlotaraTest::pixelColor(frame, middle)),
              PlotaraTest::colorName(PlotaraTest::pixelColor(frame, middle)));
+}
+
+void tst_GraphWidget::shownGraphMeasuresItsFramesPerSecond()
+{
+    BarsWidget bars;
+    Q3DBarsWidget &widget = *bars.widget;
+    QVERIFY(WidgetTest::show(widget, QSize(200, 160)));
+    QCOMPARE(widget.currentFps(), -1);
+    QSignalSpy fps(&widget, &QAbstract3DGraphWidget::currentFpsChanged);
+    widget.setMeasureFps(true);
+    // Nothing else changes: measuring keeps the graph drawing.
+    QTRY_VERIFY_WITH_TIMEOUT(widget.currentFps() > 0, 5000);
+    QVERIFY(!fps.isEmpty());
+    QCOMPARE(fps.last().at(0).toInt(), widget.currentFps());
+
+    // Off, the widget no longer follows, however long the graph draws.
+    widget.setMeasureFps(false);
+    fps.clear();
+    QElapsedTimer drawing;
+    drawing.start();
+    for (float zoom = 101.0f; drawing.elapsed() < 1500; zoom += 1.0f) {
+        widget.setCameraZoomLevel(zoom);
+        QVERIFY(WidgetTest::waitForFrames(widget));
+    }
+    QCOMPARE(fps.size(), 0);
+}
+
+void tst_GraphWidget::graphMovedToAnotherWindowDrawsThere_data()
+{
+    QTest::addColumn<bool>("fromTopLevel");
+    QTest::newRow("from a window of its own") << true;
+    QTest::newRow("from another window") << false;
+}
+
+void tst_GraphWidget::graphMovedToAnotherWindowDrawsThere()
+{
+    // Moved to another top-level window, the widget draws with that
+    // window's graphics resources: the graph, and its label textures made
+    // anew from their items.
+    QFETCH(bool, fromTopLevel);
+    BarsWidget bars;
+    Q3DBarsWidget *widget = bars.widget.get();
+    QWidget first;
+    if (fromTopLevel) {
+        QVERIFY(WidgetTest::show(*widget, QSize(240, 200)));
+    } else {
+        widget->setParent(&first);
+        bars.widget.release(); // the window owns it now
+        widget->setGeometry(0, 0, 240, 200);
+        first.resize(240, 200);
+        first.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&first));
+        QVERIFY(WidgetTest::waitForFrames(*widget, 2));
+    }
+    const QList<QQuick3DTexture *> labelTextures = itemTextures(widget->graphBars());
+    QVERIFY(!labelTextures.isEmpty());
+
+    QWidget second;
+    second.resize(300, 240);
+    second.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&second));
+    widget->setParent(&second);
+    bars.widget.release();
+    widget->setGeometry(20, 10, 240, 200);
+    widget->show();
+    QVERIFY(WidgetTest::waitForFrames(*widget, 3));
+    const QImage frame = WidgetTest::grab(*widget);
+    QCOMPARE(frame.size(), QSize(240, 200) * widget->devicePixelRatio());
+    const QPointF middle(widget->width() / 2.0, widget->height() / 2.0);
+    QVERIFY2(WidgetTest::reddish(PlotaraTest::pixelColor(frame, middle)),
+             PlotaraTest::colorName(PlotaraTest::pixelColor(frame, middle)));
+    // The label textures draw their items again.
+    QCOMPARE(itemTextures(widget->graphBars()), labelTextures);
+    // The graph still follows its changes in the new window.
+    bars.series->setBaseColor(QColor(0x20, 0x20, 0xff));
+    QTRY_VERIFY(PlotaraTest::pixelColor(WidgetTest::grab(*widget), middle).blue() > 0x80);
 }
 
 void tst_GraphWidget::wheelZoomsAndIsPassedOnAsAWheelEvent_data()

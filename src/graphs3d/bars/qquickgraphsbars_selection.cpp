@@ -262,12 +262,12 @@ void QQuickGraphsBarsPrivate::showItemLabel(QBar3DSeries *series, const QVector3
 {
     selectedBarPosition = barPosition;
     selectedBarPosition.setY(barPosition.y() + height + (height >= 0.0f ? 0.2f : -0.2f));
-    // Where the core keeps it when the camera moves or the label resizes.
-    itemLabelPosition = selectedBarPosition;
-    if (!itemLabel)
-        return;
-    itemLabel->setProperty("labelText", series->itemLabel());
-    itemLabel->setVisible(theme->labelsVisible() && series->isItemLabelVisible());
+    if (itemLabel) {
+        itemLabel->setProperty("labelText", series->itemLabel());
+        itemLabel->setVisible(theme->labelsVisible() && series->isItemLabelVisible());
+    }
+    // The core places the label and keeps the place for when the camera
+    // moves or the label resizes.
     q_func()->updateItemLabel(selectedBarPosition);
 }
 

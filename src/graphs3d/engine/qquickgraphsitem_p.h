@@ -275,6 +275,8 @@ public:
 
     // Building the scene, on the GUI thread (qquickgraphsitem_scene.cpp).
     void buildScene();
+    void detachItemTextures();
+    void attachItemTextures();
     void setUpCamera();
     void setUpLight();
     QQmlComponent *component(const QUrl &url);
@@ -495,6 +497,9 @@ public:
     // The window the graph synchronises with.
     QPointer<QQuickWindow> window;
     std::array<QMetaObject::Connection, 2> windowConnections;
+    // The items drawn into label textures, taken from their textures while
+    // the window's graphics resources are made anew.
+    QList<std::pair<QPointer<QQuick3DTexture>, QPointer<QQuickItem>>> detachedTextureSources;
 };
 
 #endif // QQUICKGRAPHSITEM_P_H

@@ -78,6 +78,32 @@ void QQuickGraphsItemPrivate::buildScene()
         axis |= QQuickGraphsAxisChange::Labels;
 }
 
+// The label textures draw Quick items through layers made for the window's
+// graphics resources. When those are made anew (the graph's widget moves to
+// another top-level window), the items are taken from their textures first
+// and given back afterwards, so that the textures make new layers.
+void QQuickGraphsItemPrivate::detachItemTextures()
+{
+    Q_Q(QQuickGraphsItem);
+    QList<QQuick3DTexture *> textures = q->rootNode()->findChildren<QQuick3DTexture *>();
+    if (slice.view)
+        textures += slice.view->scene()->findChildren<QQuick3DTexture *>();
+    for (QQuick3DTexture *texture : std::as_const(textures)) {
+        if (QQuickItem *source = texture->sourceItem()) {
+            detachedTextureSources.append({ texture, source });
+            texture->setSourceItem(nullptr);
+        }
+    }
+}
+
+void QQuickGraphsItemPrivate::attachItemTextures()
+{
+    for (const auto &[texture, source] : std::exchange(detachedTextureSources, {})) {
+        if (texture && source)
+            texture->setSourceItem(source);
+    }
+}
+
 void QQuickGraphsItemPrivate::setUpCamera()
 {
     Q_Q(QQuickGraphsItem);

@@ -113,10 +113,13 @@ void QQuickGraphsItem::synchData()
     if (d->changes.graph.testFlag(Change::SliceToggle))
         updateSliceGraph();
 
-    // While measuring, every frame is followed by another.
+    // While measuring, every frame is followed by another. The viewport
+    // draws its scene again, and so counts a frame in its render
+    // statistics, only when the item itself is updated: a window update
+    // alone redraws the last image of the scene.
     if (d->measureFps && d->window) {
         QMetaObject::invokeMethod(this, &QQuickItem::polish, Qt::QueuedConnection);
-        QMetaObject::invokeMethod(d->window, &QQuickWindow::update, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &QQuickItem::update, Qt::QueuedConnection);
     }
 }
 

@@ -16,6 +16,7 @@
 #include <QtQuick3D/private/qquick3dperspectivecamera_p.h>
 #include <QtQuick3D/private/qquick3dmodel_p.h>
 #include <QtQuick3D/private/qquick3drepeater_p.h>
+#include <QtCore/qelapsedtimer.h>
 #include <QtTest/qsignalspy.h>
 #include <QtTest/qtest.h>
 
@@ -92,6 +93,7 @@ private slots:
     void deletedThemesLeaveTheThemeList();
     void propertyRules();
     void orthographicProjectionHasNoShadows();
+    void measuringGivesTheFramesPerSecond();
     void cameraPresetMovesTheCameraAtOnce();
     void barGraphsAreNotPolarAndHaveNoWallLinesForXZ();
 
@@ -509,6 +511,32 @@ void tst_GraphsItem::orthographicProjectionHasNoShadows()
     QVERIFY(window->waitForFrames(2));
     QCOMPARE(graph->camera(), static_cast<QQuick3DCamera *>(d->orthoCamera));
     QVERIFY(!graph->light()->castsShadow());
+}
+
+void tst_GraphsItem::measuringGivesTheFramesPerSecond()
+{
+    QVERIFY(show());
+    QCOMPARE(graph->currentFps(), -1);
+    QSignalSpy fps(graph, &QQuickGraphsItem::currentFpsChanged);
+    graph->setMeasureFps(true);
+    // Nothing else changes: the graph keeps drawing while it measures.
+    QTRY_VERIFY_WITH_TIMEOUT(graph->currentFps() > 0, 5000);
+    QVERIFY(!fps.isEmpty());
+    QCOMPARE(fps.last().at(0).toInt(), graph->currentFps());
+
+    // Off, the fps stays as it was however long the graph goes on drawing.
+    graph->setMeasureFps(false);
+    QVERIFY(window->waitForFrames(2));
+    fps.clear();
+    const int last = graph->currentFps();
+    QElapsedTimer drawing;
+    drawing.start();
+    for (float zoom = 101.0f; drawing.elapsed() < 1500; zoom += 1.0f) {
+        graph->setCameraZoomLevel(zoom);
+        QVERIFY(window->waitForFrames(1));
+    }
+    QCOMPARE(fps.size(), 0);
+    QCOMPARE(graph->currentFps(), last);
 }
 
 void tst_GraphsItem::cameraPresetMovesTheCameraAtOnce()
