@@ -1,9 +1,12 @@
 // The scatter graph against a plain Quick 3D scene, in one run:
-// - floor: a View3D with 100,000 instances of the graph's sphere mesh (one
-//   principled material, one directional light, no box, grid or labels);
+// - floor: a View3D with 100,000 instances of the sphere the graph draws for
+//   the cloud, at its size on screen the low-detail one (one principled
+//   material, one directional light, no box, grid or labels), and the same
+//   with the full sphere mesh;
 // - 100,000 instanced points: the first frame (the window made, filled,
 //   shown and read back) and 60 orbit frames (a camera step, render, read
-//   back);
+//   back), with the graph's defaults (4 samples of multisampling among
+//   them), without multisampling as the floor draws, and with shadows;
 // - 1,000 setItem calls in one turn of the event loop, then the next frame;
 // - 10,000 points with one model each: the first frame and orbit frames.
 // Each figure is the median of its repetitions; a frame is read back with
@@ -16,6 +19,7 @@
 #include <benchmarkrun.h>
 
 #include <qquickgraphsscatter.h>
+#include <qquickgraphsscatter_p.h>
 #include <qscatter3dseries.h>
 #include <qscatterdataproxy.h>
 
@@ -27,6 +31,7 @@
 #include <QtQml/qqmlproperty.h>
 #include <QtQuick/qquickview.h>
 #include <QtQuick3D/qquick3d.h>
+#include <QtQuick3D/private/qquick3dmodel_p.h>
 #include <QtQuick3D/qquick3dinstancing.h>
 
 #include <memory>
@@ -107,28 +112,38 @@ void frame(QQuickView &view)
     Q_UNUSED(image);
 }
 
-const QByteArray FloorQml = "import QtQuick\nimport QtQuick3D\nimport Bench\n"
-                            "View3D {\n"
-                            "    environment: SceneEnvironment {\n"
-                            "        backgroundMode: SceneEnvironment.Color; clearColor: \"black\" }\n"
-                            "    Node { id: orbit; objectName: \"orbit\"\n"
-                            "        eulerRotation: Qt.vector3d(-20, -30, 0)\n"
-                            "        PerspectiveCamera { z: 7.2; clipNear: 0.1\n"
-                            "            DirectionalLight {} } }\n"
-                            "    Model {\n"
-                            "        source: \"qrc:/defaultMeshes/sphereMesh\"\n"
-                            "        instancing: FloorInstancing { count: 100000 }\n"
-                            "        materials: PrincipledMaterial { baseColor: \"#d04020\" }\n"
-                            "    }\n"
-                            "}\n";
+QByteArray floorQml(const char *mesh)
+{
+    return QByteArray("import QtQuick\nimport QtQuick3D\nimport Bench\n"
+                      "View3D {\n"
+                      "    environment: SceneEnvironment {\n"
+                      "        backgroundMode: SceneEnvironment.Color; clearColor: \"black\" }\n"
+                      "    Node { id: orbit; objectName: \"orbit\"\n"
+                      "        eulerRotation: Qt.vector3d(-20, -30, 0)\n"
+                      "        PerspectiveCamera { z: 7.2; clipNear: 0.1\n"
+                      "            DirectionalLight {} } }\n"
+                      "    Model {\n"
+                      "        source: \"qrc:/defaultMeshes/")
+            + mesh
+            + "\"\n"
+              "        instancing: FloorInstancing { count: 100000 }\n"
+              "        materials: PrincipledMaterial { baseColor: \"#d04020\" }\n"
+              "    }\n"
+              "}\n";
+}
 
-QByteArray scatterQml(const char *hint, const char *shadows)
+// The graph with its defaults (4 samples of multisampling among them),
+// or without multisampling, as the floor draws.
+enum class Msaa { Default, Off };
+
+QByteArray scatterQml(const char *hint, const char *shadows, Msaa msaa = Msaa::Default)
 {
     return QByteArray("import QtQuick\nimport Plotara\n"
                       "Scatter3D {\n"
-                      "    cameraXRotation: 30; cameraYRotation: 20\n"
-                      "    optimizationHint: Graphs3D.OptimizationHint.")
-            + hint + "\n    shadowQuality: Graphs3D.ShadowQuality." + shadows
+                      "    cameraXRotation: 30; cameraYRotation: 20\n")
+            + (msaa == Msaa::Off ? "    msaaSamples: 0\n" : "")
+            + "    optimizationHint: Graphs3D.OptimizationHint." + hint
+            + "\n    shadowQuality: Graphs3D.ShadowQuality." + shadows
             + "\n    Scatter3DSeries { baseColor: \"#d04020\" }\n}\n";
 }
 
@@ -198,16 +213,33 @@ int main(int argc, char **argv)
     using PlotaraBenchmark::report;
     constexpr int Rounds = 3;
 
+    // The floor draws the sphere the graph draws for the cloud: at its size
+    // on screen, the low-detail one. The full sphere is measured beside it.
+    const char *const FloorMesh = "lowSphereMesh";
+    const char *const FullSphere = "sphereMesh";
+    const auto floorOrbitMs = [](const char *mesh) {
+        std::unique_ptr<QQuickView> floor = makeView(floorQml(mesh));
+        PlotaraBenchmark::showExposed(*floor);
+        QObject *orbitNode = floor->rootObject()->findChild<QObject *>(QStringLiteral("orbit"));
+        return orbitMs(*floor, [orbitNode](int i) {
+            orbitNode->setProperty("eulerRotation",
+                                   QVector3D(-20.0f, -30.0f + 3.0f * (i + 1), 0.0f));
+        });
+    };
     // One scene of each kind first: shaders are compiled once per process.
-    firstFrameMs(FloorQml, [](QQuickView &) { });
+    firstFrameMs(floorQml(FloorMesh), [](QQuickView &) { });
     firstFrameMs(scatterQml("Default", "None"), [](QQuickView &view) { fill(view, 100); });
     firstFrameMs(scatterQml("Legacy", "None"), [](QQuickView &view) { fill(view, 100); });
 
-    QList<double> floorFirst, scatterFirst, scatterShadowFirst, legacyFirst;
+    QList<double> floorFirst, fullFloorFirst, scatterFirst, noMsaaFirst, scatterShadowFirst,
+            legacyFirst;
     for (int round = 0; round < Rounds; ++round) {
-        floorFirst.append(firstFrameMs(FloorQml, [](QQuickView &) { }));
+        floorFirst.append(firstFrameMs(floorQml(FloorMesh), [](QQuickView &) { }));
+        fullFloorFirst.append(firstFrameMs(floorQml(FullSphere), [](QQuickView &) { }));
         scatterFirst.append(firstFrameMs(scatterQml("Default", "None"),
                                          [](QQuickView &view) { fill(view, CloudSize); }));
+        noMsaaFirst.append(firstFrameMs(scatterQml("Default", "None", Msaa::Off),
+                                        [](QQuickView &view) { fill(view, CloudSize); }));
         scatterShadowFirst.append(firstFrameMs(scatterQml("Default", "Medium"),
                                                [](QQuickView &view) { fill(view, CloudSize); }));
         legacyFirst.append(firstFrameMs(scatterQml("Legacy", "None"),
@@ -215,14 +247,9 @@ int main(int argc, char **argv)
         progress("a round of first frames");
     }
 
-    std::unique_ptr<QQuickView> floor = makeView(FloorQml);
-    PlotaraBenchmark::showExposed(*floor);
-    QObject *orbitNode = floor->rootObject()->findChild<QObject *>(QStringLiteral("orbit"));
-    const double floorOrbit = orbitMs(*floor, [orbitNode](int i) {
-        orbitNode->setProperty("eulerRotation", QVector3D(-20.0f, -30.0f + 3.0f * (i + 1), 0.0f));
-    });
-    floor.reset();
-    progress("floor orbit");
+    const double floorOrbit = floorOrbitMs(FloorMesh);
+    const double fullFloorOrbit = floorOrbitMs(FullSphere);
+    progress("floor orbits");
 
     const auto scatterOrbit = [](QQuickView &view) {
         auto *graph = static_cast<QQuickGraphsScatter *>(view.rootObject());
@@ -232,6 +259,11 @@ int main(int argc, char **argv)
     fill(*scatter, CloudSize);
     PlotaraBenchmark::showExposed(*scatter);
     const double instancedOrbit = scatterOrbit(*scatter);
+    const QString drawnMesh = QQuickGraphsScatterPrivate::get(
+                                      static_cast<QQuickGraphsScatter *>(scatter->rootObject()))
+                                      ->scatterModels.first()
+                                      ->instancingRootItem->source()
+                                      .toString();
 
     // 1,000 edits in one turn, then the next frame.
     QScatterDataProxy *proxy = seriesOf(*scatter)->dataProxy();
@@ -247,6 +279,12 @@ int main(int argc, char **argv)
     });
     scatter.reset();
     progress("instanced orbit and setItem");
+
+    std::unique_ptr<QQuickView> noMsaa = makeView(scatterQml("Default", "None", Msaa::Off));
+    fill(*noMsaa, CloudSize);
+    PlotaraBenchmark::showExposed(*noMsaa);
+    const double noMsaaOrbit = scatterOrbit(*noMsaa);
+    noMsaa.reset();
 
     std::unique_ptr<QQuickView> shadowed = makeView(scatterQml("Default", "Medium"));
     fill(*shadowed, CloudSize);
@@ -265,10 +303,17 @@ int main(int argc, char **argv)
     const auto row = [&](const char *name, double ms, double floorMs) {
         std::printf("%-62s %10.1f ms %8.2f x floor\n", name, ms, ms / floorMs);
     };
-    row("floor: View3D, 100,000 instanced spheres, first frame", floorFirstMs, floorFirstMs);
+    row("floor: View3D, 100,000 instanced low-detail spheres, first frame", floorFirstMs,
+        floorFirstMs);
     row("floor: orbit frame (median of 60)", floorOrbit, floorOrbit);
+    row("View3D, 100,000 instanced full spheres, first frame", median(fullFloorFirst),
+        floorFirstMs);
+    row("View3D, 100,000 instanced full spheres, orbit frame", fullFloorOrbit, floorOrbit);
     row("Scatter3D 100,000 instanced, no shadows, first frame", median(scatterFirst), floorFirstMs);
     row("Scatter3D 100,000 instanced, no shadows, orbit frame", instancedOrbit, floorOrbit);
+    row("Scatter3D 100,000 instanced, no multisampling, first frame", median(noMsaaFirst),
+        floorFirstMs);
+    row("Scatter3D 100,000 instanced, no multisampling, orbit frame", noMsaaOrbit, floorOrbit);
     row("Scatter3D 100,000 instanced, default shadows, first frame", median(scatterShadowFirst),
         floorFirstMs);
     row("Scatter3D 100,000 instanced, default shadows, orbit frame", shadowOrbit, floorOrbit);
@@ -276,6 +321,7 @@ int main(int argc, char **argv)
     row("Scatter3D 10,000 one model each, no shadows, first frame", median(legacyFirst),
         floorFirstMs);
     row("Scatter3D 10,000 one model each, no shadows, orbit frame", legacyOrbit, floorOrbit);
+    std::printf("the graph drew the cloud with %s\n", qPrintable(drawnMesh));
     report("peak memory", PlotaraBenchmark::peakMemoryMiB(), "MiB");
     return 0;
 }

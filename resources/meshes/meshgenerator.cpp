@@ -9,9 +9,11 @@
 #include "meshshapes.h"
 
 #include <QtCore/qdir.h>
+#include <QtCore/qmath.h>
 #include <QtCore/qsavefile.h>
 #include <QtCore/qstring.h>
 
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -26,6 +28,13 @@ struct MeshFile
     std::function<MeshBuilder()> shape;
     Shading shading;
 };
+
+// The circumradius of the icosahedron whose mean outline is the unit
+// sphere's: sqrt(4 pi / (5 sqrt(3) a^2)) for the edge a of the unit one.
+const float LowSphereRadius = [] {
+    const double edge = 4.0 / std::sqrt(10.0 + 2.0 * std::sqrt(5.0));
+    return float(std::sqrt(4.0 * M_PI / (5.0 * std::sqrt(3.0) * edge * edge)));
+}();
 
 std::map<QString, MeshFile> meshFiles()
 {
@@ -58,6 +67,13 @@ std::map<QString, MeshFile> meshFiles()
         files[QString::fromLatin1(base)] = {shape, Shading::Flat};
         files[QString::fromLatin1(base) + QStringLiteral("Smooth")] = {shape, Shading::Smooth};
     }
+    // The sphere for spheres a few pixels across: smooth, as the facets of
+    // the full sphere are less than a pixel at that size, and an icosahedron
+    // as large as covers on average what the unit sphere covers (a convex
+    // body's mean outline is a quarter of its surface: 5 sqrt(3) a^2 / 4 for
+    // the icosahedron of edge a = 1.0515 r, pi for the unit sphere).
+    files[QStringLiteral("lowSphereMesh")] = {
+            [] { return MeshShapes::icosphere(0, LowSphereRadius); }, Shading::Smooth};
     files[QStringLiteral("octagonMesh")] = {MeshShapes::octagon, Shading::Flat};
     files[QStringLiteral("planeMesh")] = {MeshShapes::plane, Shading::Flat};
     files[QStringLiteral("backgroundMesh")] = {[] { return MeshShapes::background(true); },

@@ -194,6 +194,54 @@ MeshBuilder sphere()
     return builder;
 }
 
+MeshBuilder icosphere(int subdivisions, float radius)
+{
+    // An icosahedron with a vertex at each pole and two rings of five
+    // between them, its triangles split into four subdivisions times with
+    // the new corners pushed out onto the sphere.
+    const float ringY = 1.0f / std::sqrt(5.0f);
+    const float ringRadius = 2.0f * ringY;
+    QList<std::array<QVector3D, 3>> triangles;
+    for (int i = 0; i < 5; ++i) {
+        const QVector3D upper = onCircle(2 * i, 10, ringRadius, ringY);
+        const QVector3D nextUpper = onCircle(2 * i + 2, 10, ringRadius, ringY);
+        const QVector3D lower = onCircle(2 * i + 1, 10, ringRadius, -ringY);
+        const QVector3D nextLower = onCircle(2 * i + 3, 10, ringRadius, -ringY);
+        triangles.append({Up, upper, nextUpper});
+        triangles.append({upper, lower, nextUpper});
+        triangles.append({lower, nextLower, nextUpper});
+        triangles.append({Down, lower, nextLower});
+    }
+    for (int step = 0; step < subdivisions; ++step) {
+        QList<std::array<QVector3D, 3>> finer;
+        for (const auto &[a, b, c] : std::as_const(triangles)) {
+            const QVector3D ab = (a + b).normalized();
+            const QVector3D bc = (b + c).normalized();
+            const QVector3D ca = (c + a).normalized();
+            finer.append({a, ab, ca});
+            finer.append({ab, b, bc});
+            finer.append({ca, bc, c});
+            finer.append({ab, bc, ca});
+        }
+        triangles = finer;
+    }
+    // One texture coordinate per position (a latitude and longitude map),
+    // so that smooth shading shares every vertex.
+    const auto uvOf = [](const QVector3D &p) {
+        const double u = 0.5 + std::atan2(double(p.z()), double(p.x())) / (2.0 * M_PI);
+        const double v = 0.5 + std::asin(qBound(-1.0, double(p.y()), 1.0)) / M_PI;
+        return QVector2D(float(qBound(0.0, u, 1.0)), float(qBound(0.0, v, 1.0)));
+    };
+    MeshBuilder builder;
+    for (const auto &[a, b, c] : std::as_const(triangles)) {
+        QList<MeshBuilder::Corner> corners;
+        for (const QVector3D &p : {a, b, c})
+            corners.append({builder.addPosition(p * radius), uvOf(p)});
+        builder.addFace(corners, (a + b + c).normalized(), Sides);
+    }
+    return builder;
+}
+
 MeshBuilder tetrahedron()
 {
     MeshBuilder builder;

@@ -21,6 +21,9 @@ MeshBuilder pyramid(Bottom bottom);
 MeshBuilder cone(Bottom bottom);
 MeshBuilder cylinder(Bottom bottom);
 MeshBuilder sphere();
+// A sphere of triangles of about equal size: an icosahedron (20 triangles,
+// 12 positions) split into four subdivisions times, its vertices at radius.
+MeshBuilder icosphere(int subdivisions, float radius);
 // A regular tetrahedron inside the unit sphere, apex up: the cheapest
 // closed marker, the same size as the sphere.
 MeshBuilder tetrahedron();

@@ -196,10 +196,21 @@ double medianGrowthPerStep(const QList<HeapPoint> &points)
 } // namespace
 
 Run::Run(const QByteArray &name, const char *unit, int cycle, QQuickView *view)
-    : m_name(name), m_unit(unit), m_cycle(cycle), m_view(view)
+    : m_name(name), m_unit(unit), m_cycle(cycle), m_view(view), m_shortestStretch(StretchSteps)
 {
     m_timer.start();
     warmBatchPool(view);
+}
+
+void Run::allowGrowthPerStep(double bytes, int shortestStretch)
+{
+    m_allowedGrowth = bytes;
+    m_shortestStretch = shortestStretch;
+}
+
+double Run::growthPerStep() const
+{
+    return medianGrowthPerStep(m_half);
 }
 
 Sample Run::sample() const
@@ -248,13 +259,17 @@ bool Run::finish(int steps, QString *failure)
     const qint64 sinceFirst = m_last.heapBytes - m_first.heapBytes;
     const double growth = medianGrowthPerStep(m_half);
     const bool judgesGrowth = m_half.size() > 1
-            && m_half.last().step - m_half.first().step >= HalfStretches * StretchSteps;
+            && m_half.last().step - m_half.first().step >= HalfStretches * m_shortestStretch;
+    const QByteArray allowed = m_allowedGrowth != 0.0
+            ? QByteArray(", ") + QByteArray::number(m_allowedGrowth, 'f', 1) + " allowed"
+            : QByteArray();
     std::printf("soak %s: %d %s in %lld ms; heap %.2f MiB after the first %d, %.2f at the end "
-                "(%+lld bytes; %+.1f a step over the second half%s); resident %.1f -> %.1f MiB\n",
+                "(%+lld bytes; %+.1f a step over the second half%s%s); resident %.1f -> %.1f "
+                "MiB\n",
                 m_name.constData(), steps, m_unit, qlonglong(elapsed), mebibytes(m_first.heapBytes),
                 m_cycle, mebibytes(m_last.heapBytes), qlonglong(sinceFirst), growth,
-                judgesGrowth ? "" : ", too few to judge", m_first.residentKiB / 1024.0,
-                m_last.residentKiB / 1024.0);
+                allowed.constData(), judgesGrowth ? "" : ", too few to judge",
+                m_first.residentKiB / 1024.0, m_last.residentKiB / 1024.0);
     std::fflush(stdout);
     if (!heapIsMeasured() || steps < m_cycle)
         return true;
@@ -266,7 +281,7 @@ bool Run::finish(int steps, QString *failure)
                            .arg(QLatin1String(m_unit));
         return false;
     }
-    if (judgesGrowth && growth > GrowthPerStepBound) {
+    if (judgesGrowth && growth > GrowthPerStepBound + m_allowedGrowth) {
         *failure = QStringLiteral("The heap grew by %1 bytes a step over the second half of %2 %3")
                            .arg(growth, 0, 'f', 1)
                            .arg(steps)
@@ -274,6 +289,41 @@ bool Run::finish(int steps, QString *failure)
         return false;
     }
     return true;
+}
+
+double viewGrowthPerStep(QQuickView *view, int rounds)
+{
+    if (!heapIsMeasured())
+        return 0.0;
+    QQmlComponent component(view->engine());
+    component.setData("import QtQuick\nimport QtQuick3D\n"
+                      "View3D {\n"
+                      "    width: 240; height: 180\n"
+                      "    PerspectiveCamera { z: 300 }\n"
+                      "    DirectionalLight {}\n"
+                      "    Model { source: \"#Sphere\"; materials: PrincipledMaterial {} }\n"
+                      "}\n",
+                      QUrl());
+    if (!component.isReady()) {
+        qWarning() << component.errorString();
+        return 0.0;
+    }
+    constexpr int Cycle = 12;
+    Run run("plain View3D rounds", "rounds", Cycle, view);
+    for (int round = 0; round < rounds; ++round) {
+        QQuickItem *item = createItem<QQuickItem>(component, view->contentItem());
+        renderFrame(view);
+        if (item)
+            item->setVisible(false);
+        renderFrame(view);
+        delete item;
+        settle();
+        run.passed(round, rounds);
+    }
+    // The figures are printed; this cost is what they are for.
+    QString ignored;
+    run.finish(rounds, &ignored);
+    return run.growthPerStep();
 }
 
 } // namespace Soak

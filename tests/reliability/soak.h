@@ -85,6 +85,15 @@ public:
 
     // Called after each step, numbered from 0.
     void passed(int step, int steps);
+    // Growth a step that the run may show on top of GrowthPerStepBound, and
+    // the shortest stretch (in steps) whose growth is judged: for runs whose
+    // steps each make a new View3D on the window, which Qt 6.4 answers with
+    // a connection the window keeps (see viewGrowthPerStep), and whose heap
+    // figures are steadier than the allocator generally is.
+    void allowGrowthPerStep(double bytes, int shortestStretch);
+    // The growth a step over the second half so far (0 with fewer than two
+    // of its points).
+    double growthPerStep() const;
     // Prints one line of figures ("soak <name>: ...", quoted in RESULTS.md)
     // and checks them: the heap at the end stays within a small bound of the
     // heap after the first cycle, and over the second half it grows by no
@@ -106,7 +115,17 @@ private:
     Sample m_last;
     QList<HeapPoint> m_half;
     int m_nextHalfPoint = 0;
+    double m_allowedGrowth = 0.0;
+    int m_shortestStretch;
 };
+
+// How much the heap grows a round when a plain View3D (a model, a light and
+// a camera) is made, shown and deleted in view, rounds times: the median
+// over the second half, as Run measures it; 0 where the heap is not
+// measured. Qt 6.4 makes a render context for each View3D, which connects
+// to the window a slot that stays until the window goes (about 130 bytes a
+// View3D, freed with the window).
+double viewGrowthPerStep(QQuickView *view, int rounds);
 
 } // namespace Soak
 

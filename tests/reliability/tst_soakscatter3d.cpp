@@ -115,9 +115,16 @@ void tst_SoakScatter3D::roundsLeaveTheHeapWhereTheFirstLeftIt()
 
     // A 3D graph builds a whole scene a round: a tenth of the 2D rounds.
     const int rounds = qMax(12, Soak::rounds() / 10);
+    // Each round makes a View3D, which costs Qt some 130 bytes the window
+    // keeps: the rounds may grow the heap by what plain View3D rounds do,
+    // measured first in this process, and by no more than the bound beyond
+    // it. Rasterised on one thread, their figures vary by a few bytes a
+    // round over stretches of a dozen rounds.
+    const double viewGrowth = Soak::viewGrowthPerStep(m_window->view(), 200);
     // Twelve rounds meet every pairing of the three teardowns with the
     // edits of four rounds.
     Soak::Run run("scatter3d rounds", "rounds", 12, m_window->view());
+    run.allowGrowthPerStep(viewGrowth, 12);
     for (int round = 0; round < rounds; ++round) {
         QPointer<QQuickGraphsScatter> graph =
                 Soak::createItem<QQuickGraphsScatter>(component, m_window->rootObject());

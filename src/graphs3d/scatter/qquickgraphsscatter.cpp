@@ -528,6 +528,9 @@ void QQuickGraphsScatter::synchData()
 
     d->updatePointScaleSize();
     QQuickGraphsItem::synchData();
+    // A zoom or a new size of the view changes how large the items show.
+    for (ScatterModel *model : std::as_const(d->scatterModels))
+        d->updateDrawnMesh(*model);
 }
 
 void QQuickGraphsScatter::setSelectionMode(QGraphs3D::SelectionFlags mode)

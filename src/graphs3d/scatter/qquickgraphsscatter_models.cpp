@@ -17,10 +17,13 @@
 #include <QtQuick3D/private/qquick3ddirectionallight_p.h>
 #include <QtQuick3D/private/qquick3dmodel_p.h>
 #include <QtQuick3D/private/qquick3dnode_p.h>
+#include <QtQuick3D/private/qquick3dorthographiccamera_p.h>
+#include <QtQuick3D/private/qquick3dperspectivecamera_p.h>
 #include <QtQuick3D/private/qquick3dshaderutils_p.h>
 #include <QtQuick3D/private/qquick3dtexture_p.h>
 
 #include <cmath>
+#include <limits>
 #include <typeinfo>
 
 using Change = QQuickGraphsItemChange;
@@ -181,13 +184,64 @@ QUrl QQuickGraphsScatterPrivate::meshFileName(const QScatter3DSeries *series) co
         name += QStringLiteral("Smooth");
     if (mesh != Mesh::Sphere && mesh != Mesh::Minimal && mesh != Mesh::Arrow && mesh != Mesh::Point)
         name += QStringLiteral("Full");
-    return QUrl(QStringLiteral(":/defaultMeshes/") + name);
+    return QUrl(QStringLiteral("qrc:/defaultMeshes/") + name);
 }
 
-QQuick3DModel *QQuickGraphsScatterPrivate::createDataItem(ScatterModel &model, bool pickable)
+float QQuickGraphsScatterPrivate::largestItemPixels(float scale) const
+{
+    Q_Q(const QQuickGraphsScatter);
+    const QQuick3DCamera *active = q->camera();
+    if (!active || q->height() <= 0.0)
+        return std::numeric_limits<float>::infinity();
+    float pixelsPerUnit = 0.0f;
+    if (auto *perspective = qobject_cast<const QQuick3DPerspectiveCamera *>(active)) {
+        // The nearest an item can be: the box's corner towards the camera.
+        const QVector3D extent = polar
+                ? QVector3D(polarRadius, scaleWithBackground.y(), polarRadius)
+                : scaleWithBackground;
+        const float nearest =
+                active->scenePosition().length() - (extent + backgroundScaleMargin).length();
+        if (nearest <= perspective->clipNear())
+            return std::numeric_limits<float>::infinity();
+        float fieldOfView = qDegreesToRadians(perspective->fieldOfView());
+        if (perspective->fieldOfViewOrientation() == QQuick3DPerspectiveCamera::Horizontal)
+            fieldOfView = 2.0f * std::atan(std::tan(fieldOfView / 2.0f) * q->height() / q->width());
+        pixelsPerUnit = float(q->height()) / (2.0f * std::tan(fieldOfView / 2.0f) * nearest);
+    } else if (auto *ortho = qobject_cast<const QQuick3DOrthographicCamera *>(active)) {
+        pixelsPerUnit = ortho->verticalMagnification();
+    } else {
+        return std::numeric_limits<float>::infinity();
+    }
+    // The meshes span -1..1.
+    return 2.0f * scale * pixelsPerUnit;
+}
+
+QUrl QQuickGraphsScatterPrivate::drawnMesh(const ScatterModel &model) const
+{
+    if (model.series->mesh() == Mesh::Sphere
+        && largestItemPixels(itemScale(model.series)) <= LowSphereMaxPixels) {
+        return QUrl(QStringLiteral("qrc:/defaultMeshes/lowSphereMesh"));
+    }
+    return model.mesh;
+}
+
+void QQuickGraphsScatterPrivate::updateDrawnMesh(ScatterModel &model)
+{
+    const QUrl drawn = drawnMesh(model);
+    if (model.instancingRootItem && model.instancingRootItem->source() != drawn)
+        model.instancingRootItem->setSource(drawn);
+    if (drawn == model.itemsMesh)
+        return;
+    model.itemsMesh = drawn;
+    for (QQuick3DModel *item : std::as_const(model.dataItems))
+        item->setSource(drawn);
+}
+
+QQuick3DModel *QQuickGraphsScatterPrivate::createDataItem(ScatterModel &model, bool pickable,
+                                                          const QUrl &mesh)
 {
     auto *item = adopt(new QQuick3DModel, model.root);
-    item->setSource(model.mesh);
+    item->setSource(mesh);
     item->setPickable(pickable);
     return item;
 }
@@ -196,6 +250,7 @@ void QQuickGraphsScatterPrivate::removeDataItems(ScatterModel &model)
 {
     qDeleteAll(model.dataItems);
     model.dataItems.clear();
+    model.itemsMesh.clear();
     model.selectedModel = nullptr;
 }
 
@@ -230,19 +285,21 @@ void QQuickGraphsScatterPrivate::ensureParts(ScatterModel &model)
         if (!model.instancing)
             model.instancing = adopt(new ScatterInstancing, model.root);
         if (!model.instancingRootItem) {
-            model.instancingRootItem = createDataItem(model, false);
+            model.instancingRootItem = createDataItem(model, false, model.mesh);
             model.instancingRootItem->setInstancing(model.instancing);
         }
+        updateDrawnMesh(model);
         if (!model.selectionIndicator) {
-            model.selectionIndicator = createDataItem(model, false);
+            model.selectionIndicator = createDataItem(model, false, model.mesh);
             model.selectionIndicator->setVisible(false);
         }
         return;
     }
     const bool pickable = selectionMode != QGraphs3D::SelectionFlag::None;
+    updateDrawnMesh(model);
     model.dataItems.reserve(count);
     while (model.dataItems.size() < count)
-        model.dataItems.append(createDataItem(model, pickable));
+        model.dataItems.append(createDataItem(model, pickable, model.itemsMesh));
     while (model.dataItems.size() > count) {
         QQuick3DModel *surplus = model.dataItems.takeLast();
         if (surplus == model.selectedModel)

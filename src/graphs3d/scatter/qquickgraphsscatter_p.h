@@ -110,6 +110,9 @@ struct ScatterModel
     QQuick3DCustomMaterial *indicatorMaterial = nullptr;
     // The mesh the models were made with; a new one makes them anew.
     QUrl mesh;
+    // The mesh the models of the items draw (mesh, or for small spheres a
+    // sphere of fewer faces).
+    QUrl itemsMesh;
     // The item scale the positions were last placed with, and the instance
     // hidden under the indicator.
     float appliedScale = -1.0f;
@@ -150,7 +153,22 @@ public:
 
     // Scene parts and their updates (qquickgraphsscatter_models.cpp).
     QUrl meshFileName(const QScatter3DSeries *series) const;
-    QQuick3DModel *createDataItem(ScatterModel &model, bool pickable);
+    QQuick3DModel *createDataItem(ScatterModel &model, bool pickable, const QUrl &mesh);
+    // How many pixels across an item of the scale is at most on screen,
+    // from the camera as it is set now: at the box's corner nearest to the
+    // camera. Infinite when the camera is inside the box.
+    float largestItemPixels(float scale) const;
+    // Spheres that are all at most LowSphereMaxPixels across are drawn
+    // with an icosahedron of smooth normals and the sphere's mean outline
+    // (20 triangles for the sphere's 528): up to that size both cover the
+    // same pixels in the same shades, and llvmpipe's vertex stage, which
+    // runs on one thread and costs by the triangle, does a twentieth of the
+    // work. The selection indicator of the instanced way keeps the series'
+    // mesh.
+    static constexpr float LowSphereMaxPixels = 8.0f;
+    QUrl drawnMesh(const ScatterModel &model) const;
+    // Gives the models that draw the items the mesh for their size now.
+    void updateDrawnMesh(ScatterModel &model);
     // Drops what draws the items in one of the two ways.
     void removeDataItems(ScatterModel &model);
     void removeInstancing(ScatterModel &model);

@@ -213,6 +213,19 @@ void tst_DefaultMeshes::meshTable()
                 << QVector3D(-0.4f, -1, -0.4f) << QVector3D(0.4f, 1, 0.4f) << arrow;
     }
 
+    // An icosahedron with vertices at the poles and two rings of five at
+    // y = +-r / sqrt(5), of radius 2 r / sqrt(5), a vertex of the upper ring
+    // and one of the lower on the x axis; r makes its mean outline (a
+    // quarter of its surface) the unit circle's area.
+    const double edge = 4.0 / std::sqrt(10.0 + 2.0 * std::sqrt(5.0));
+    const double r = std::sqrt(4.0 * M_PI / (5.0 * std::sqrt(3.0) * edge * edge));
+    const float ringRadius = float(2.0 * r / std::sqrt(5.0));
+    const float ringZ = ringRadius * float(std::sin(0.4 * M_PI));
+    QTest::newRow("lowSphereMesh")
+            << QStringLiteral("lowSphereMesh") << Shading::Smooth << Hull::Closed
+            << QVector3D(-ringRadius, float(-r), -ringZ) << QVector3D(ringRadius, float(r), ringZ)
+            << 5.0 * (3.0 + std::sqrt(5.0)) / 12.0 * std::pow(edge * r, 3);
+
     QTest::newRow("octagonMesh") << QStringLiteral("octagonMesh") << Shading::Flat << Hull::Sheet
                                  << QVector3D(-1, -1, 0) << QVector3D(1, 1, 0) << 0.0;
     QTest::newRow("planeMesh") << QStringLiteral("planeMesh") << Shading::Flat << Hull::Sheet

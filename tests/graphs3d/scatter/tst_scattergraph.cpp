@@ -157,6 +157,8 @@ private slots:
     void setItemMovesThePointAtTheNextFrame();
     void cameraTurnRebuildsOnlyCameraFacingTables();
     void switchingHintsReplacesMaterialsOfTheOtherKind();
+    void spheresAFewPixelsAcrossDrawTheLowDetailSphere_data();
+    void spheresAFewPixelsAcrossDrawTheLowDetailSphere();
 };
 
 void tst_ScatterGraph::pointSizeFollowsTheItemCount_data()
@@ -642,6 +644,70 @@ void tst_ScatterGraph::switchingHintsReplacesMaterialsOfTheOtherKind()
     QVERIFY(model->dataItems.isEmpty());
     QVERIFY(model->instancingMaterial);
     QCOMPARE(model->instancingMaterial->objectName(), QStringLiteral("ScatterMaterialInstancing"));
+}
+
+void tst_ScatterGraph::spheresAFewPixelsAcrossDrawTheLowDetailSphere_data()
+{
+    QTest::addColumn<Hint>("hint");
+    QTest::addColumn<QAbstract3DSeries::Mesh>("mesh");
+    QTest::addColumn<bool>("smooth");
+    QTest::addColumn<float>("itemSize");
+    QTest::addColumn<float>("zoom");
+    QTest::addColumn<QString>("file");
+    using Mesh = QAbstract3DSeries::Mesh;
+    const QString low = QStringLiteral("qrc:/defaultMeshes/lowSphereMesh");
+    const QString sphere = QStringLiteral("qrc:/defaultMeshes/sphereMesh");
+    // In the 400 x 400 window at zoom 120 an item of size 0.04 is some 4.5
+    // pixels across where the box comes nearest to the camera.
+    for (Hint hint : { Hint::Default, Hint::Legacy }) {
+        const QByteArray way = hint == Hint::Default ? "instanced: " : "one model each: ";
+        QTest::newRow(way + "small sphere") << hint << Mesh::Sphere << false << 0.04f << 120.0f
+                                            << low;
+        QTest::newRow(way + "small smooth sphere")
+                << hint << Mesh::Sphere << true << 0.04f << 120.0f << low;
+        QTest::newRow(way + "large sphere") << hint << Mesh::Sphere << false << 0.3f << 120.0f
+                                            << sphere;
+        QTest::newRow(way + "small sphere zoomed in")
+                << hint << Mesh::Sphere << false << 0.04f << 200.0f << sphere;
+        QTest::newRow(way + "small cube") << hint << Mesh::Cube << false << 0.04f << 120.0f
+                                          << "qrc:/defaultMeshes/barMeshFull";
+    }
+}
+
+void tst_ScatterGraph::spheresAFewPixelsAcrossDrawTheLowDetailSphere()
+{
+    QFETCH(Hint, hint);
+    QFETCH(QAbstract3DSeries::Mesh, mesh);
+    QFETCH(bool, smooth);
+    QFETCH(float, itemSize);
+    QFETCH(float, zoom);
+    QFETCH(QString, file);
+    ShownScatter shown;
+    QVERIFY(shown.show(hint));
+    const QVector3D point(5, 5, 5);
+    auto *series = seriesWith(items({ point, { 2, 5, 5 } }), QColor(255, 0, 0));
+    series->setMesh(mesh);
+    series->setMeshSmooth(smooth);
+    series->setItemSize(itemSize);
+    series->setSelectedItem(1);
+    shown.graph->addSeries(series);
+    // The camera moves after the items are made: the mesh follows it.
+    QVERIFY(shown.window->waitForFrames(2));
+    shown.graph->setCameraZoomLevel(zoom);
+    QVERIFY(shown.window->waitForFrames(2));
+    ScatterModel *model = shown.d()->modelOf(series);
+    if (hint == Hint::Default) {
+        QCOMPARE(model->instancingRootItem->source().toString(), file);
+        // The selected item is drawn in the series' own mesh.
+        QCOMPARE(model->selectionIndicator->source(), model->mesh);
+    } else {
+        QCOMPARE(model->dataItems.size(), 2);
+        for (QQuick3DModel *item : std::as_const(model->dataItems))
+            QCOMPARE(item->source().toString(), file);
+    }
+    const QImage image = shown.window->grab();
+    const QColor pixel = PlotaraTest::pixelColor(image, shown.screenPosition(point));
+    QVERIFY2(showsHue(pixel, QColor(255, 0, 0)), PlotaraTest::colorName(pixel));
 }
 
 QTEST_MAIN(tst_ScatterGraph)
