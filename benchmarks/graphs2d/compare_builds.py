@@ -18,11 +18,15 @@ import subprocess
 import sys
 
 LINE = re.compile(r"^(.*?)\s+([0-9.]+) ms$")
+# bench_peers' form: RESULT <name> <value>.
+RESULT = re.compile(r"^RESULT (\S+) ([0-9.]+)$")
 
 
 def run(build, program, workload):
     env = dict(os.environ)
     env["QML_IMPORT_PATH"] = os.path.join(build, "qml")
+    # The build's own library first (a program's run path may name another).
+    env["LD_LIBRARY_PATH"] = os.path.join(build, "lib")
     out = subprocess.run([os.path.join(build, "benchmarks", program), workload],
                          env=env, capture_output=True, text=True, check=True).stdout
     figures = {}
@@ -30,6 +34,11 @@ def run(build, program, workload):
         match = LINE.match(line.strip())
         if match:
             figures[match.group(1)] = float(match.group(2))
+            continue
+        # Names of RESULT lines repeat from workload to workload.
+        match = RESULT.match(line.strip())
+        if match:
+            figures[f"{workload} {match.group(1)}"] = float(match.group(2))
     return figures
 
 

@@ -339,8 +339,8 @@ void AxisRenderer::layoutCategoryAxis(Side side, QBarCategoryAxis *axis, qreal e
             label->setWidth(band.width());
         }
         label->setRotation(axis->labelsAngle());
-        setLabelText(label, categories.at(i), side, AlignHCenter, AlignVCenter, theme);
-        label->setHeight(side == Side::Horizontal ? band.height() : band.height() / count);
+        setLabelText(label, categories.at(i), side, AlignHCenter, AlignVCenter, theme,
+                     side == Side::Horizontal ? band.height() : band.height() / count);
         label->setVisible(true);
     }
 }
@@ -405,8 +405,7 @@ void AxisRenderer::placeLabel(Side side, qsizetype index, qreal position, const 
     } else {
         label->setPosition(QPointF(position - 10, band.y()));
         label->setWidth(20);
-        setLabelText(label, text, side, AlignHCenter, AlignBottom, theme);
-        label->setHeight(band.height());
+        setLabelText(label, text, side, AlignHCenter, AlignBottom, theme, band.height());
     }
     label->setRotation(s.axis->labelsAngle());
     label->setVisible(true);
@@ -443,13 +442,15 @@ void AxisRenderer::ensureLabelItems(Side side, qsizetype count)
 
 void AxisRenderer::setLabelText(QQuickItem *item, const QString &text, Side side,
                                 int horizontalAlignment, int verticalAlignment,
-                                QGraphsTheme *theme)
+                                QGraphsTheme *theme, qreal height)
 {
     auto *label = qobject_cast<QQuickText *>(item);
     if (!label) {
         // A delegate gets its text if it has a place for it.
         if (item->metaObject()->indexOfProperty("text") >= 0)
             item->setProperty("text", text);
+        if (height >= 0)
+            item->setHeight(height);
         return;
     }
     // The font first, so that the height below fits it.
@@ -457,7 +458,8 @@ void AxisRenderer::setLabelText(QQuickItem *item, const QString &text, Side side
     label->setFont(horizontal ? theme->axisXLabelFont() : theme->axisYLabelFont());
     label->setColor(horizontal ? theme->axisXLabelColor() : theme->axisYLabelColor());
     label->setText(text);
-    label->setHeight(label->contentHeight());
+    // Set once: every change of a text's height lays it out again.
+    label->setHeight(height >= 0 ? height : label->contentHeight());
     label->setHAlign(QQuickText::HAlignment(horizontalAlignment));
     label->setVAlign(QQuickText::VAlignment(verticalAlignment));
 }

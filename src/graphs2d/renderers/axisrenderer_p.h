@@ -144,8 +144,9 @@ private:
                     QGraphsTheme *theme);
     void hideLabelsFrom(Side side, qsizetype first);
     void ensureLabelItems(Side side, qsizetype count);
+    // A height below 0 fits the text's.
     void setLabelText(QQuickItem *item, const QString &text, Side side, int horizontalAlignment,
-                      int verticalAlignment, QGraphsTheme *theme);
+                      int verticalAlignment, QGraphsTheme *theme, qreal height = -1);
     void updateTickersAndLines(QGraphsTheme *theme);
     void updateShadowTickersAndLines();
     void updateGrids(QGraphsTheme *theme);

@@ -220,6 +220,9 @@ void ColumnStroke::write(const std::vector<PathPoint> &path, LineStyle style,
     // Centres near an edge that no certain row covers are the rasterizer's
     // to decide: such primitives are written as they are.
     for (Part &part : m_parts) {
+        // Grown with room to spare: the parts' sizes vary from path to path.
+        if (part.doubtful.size() > part.kept.capacity())
+            part.kept.reserve(part.doubtful.size() * 2);
         part.kept.assign(part.doubtful.size(), 0);
         for (const Doubt &doubt : part.doubts) {
             if (!part.kept[size_t(doubt.primitive)] && !covered(doubt.rows, clip))

@@ -159,7 +159,8 @@ void LinePath::appendMappedInParallel(const QPointF *points, qsizetype from, qsi
     // Chunks start where a column does, so that each reduces whole columns:
     // a little after their even share, at the next change of column.
     constexpr qsizetype SearchLimit = 1 << 16;
-    std::vector<qsizetype> starts{ from };
+    std::vector<qsizetype> &starts = m_scratch.starts;
+    starts.assign(1, from);
     for (int chunk = 1; chunk < chunks; ++chunk) {
         qsizetype start = qMax(from + (to - from) * chunk / chunks, starts.back() + 1);
         const qsizetype limit = qMin(to, start + SearchLimit);
@@ -169,16 +170,23 @@ void LinePath::appendMappedInParallel(const QPointF *points, qsizetype from, qsi
             starts.push_back(start);
     }
     starts.push_back(to);
-    std::vector<std::vector<PathPoint>> parts(starts.size() - 1);
-    Plotara::forEachChunk(int(parts.size()), [&](int chunk) {
-        appendMapped(points, starts[size_t(chunk)], starts[size_t(chunk) + 1], parts[size_t(chunk)]);
+    // The parts keep their storage from one rebuild to the next.
+    std::vector<std::vector<PathPoint>> &parts = m_scratch.parts;
+    const size_t partCount = starts.size() - 1;
+    if (parts.size() < partCount)
+        parts.resize(partCount);
+    Plotara::forEachChunk(int(partCount), [&](int chunk) {
+        std::vector<PathPoint> &part = parts[size_t(chunk)];
+        part.clear();
+        appendMapped(points, starts[size_t(chunk)], starts[size_t(chunk) + 1], part);
     });
     size_t total = out.size();
-    for (const std::vector<PathPoint> &part : parts)
-        total += part.size();
-    out.reserve(total);
-    for (const std::vector<PathPoint> &part : parts)
-        out.insert(out.end(), part.begin(), part.end());
+    for (size_t i = 0; i < partCount; ++i)
+        total += parts[i].size();
+    if (total > out.capacity())
+        out.reserve(total + total / 2);
+    for (size_t i = 0; i < partCount; ++i)
+        out.insert(out.end(), parts[i].begin(), parts[i].end());
 }
 
 void LinePath::rebuild(const QPointF *points, qsizetype count, const PlotMapping &mapping,
@@ -218,7 +226,8 @@ bool LinePath::dropFront(const QPointF *points, qsizetype count)
     if (kept == m_points.end())
         return false;
     // A column that lost some of its points is reduced again from the rest.
-    std::vector<PathPoint> head;
+    std::vector<PathPoint> &head = m_scratch.head;
+    head.clear();
     if (kept != m_points.begin() && std::prev(kept)->column == kept->column) {
         auto end = kept;
         while (std::next(end) != m_points.end() && std::next(end)->column == kept->column)
@@ -229,10 +238,17 @@ bool LinePath::dropFront(const QPointF *points, qsizetype count)
         appendMapped(points, 0, end->source - count + 1, head);
         kept = std::next(end);
     }
-    m_points.erase(m_points.begin(), kept);
-    for (PathPoint &p : m_points)
-        p.source -= count;
-    m_points.insert(m_points.begin(), head.begin(), head.end());
+    // The head takes the place of what goes; the rest moves up once.
+    const auto dropped = size_t(kept - m_points.begin());
+    if (head.size() <= dropped) {
+        std::copy(head.begin(), head.end(), m_points.begin());
+        m_points.erase(m_points.begin() + qsizetype(head.size()), kept);
+    } else {
+        m_points.erase(m_points.begin(), kept);
+        m_points.insert(m_points.begin(), head.begin(), head.end());
+    }
+    for (auto p = m_points.begin() + qsizetype(head.size()); p != m_points.end(); ++p)
+        p->source -= count;
     m_sourceCount -= count;
     return true;
 }

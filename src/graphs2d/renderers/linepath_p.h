@@ -114,6 +114,14 @@ private:
     void setBounds(const QRectF &plot, float guard);
 
     std::vector<PathPoint> m_points;
+    // Storage that rebuilds and updates reuse.
+    struct Scratch
+    {
+        std::vector<qsizetype> starts;
+        std::vector<std::vector<PathPoint>> parts;
+        std::vector<PathPoint> head;
+    };
+    mutable Scratch m_scratch;
     PlotMapping m_mapping;
     float m_guard = 0;
     float m_left = 0;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 
 bool GrowingGeometry::reserve(QSGGeometry *geometry, qsizetype count, qsizetype indexCount)
 {
@@ -93,6 +94,9 @@ void LineNode::setColor(const QColor &color)
 
 void LineNode::setPath(const std::vector<PathPoint> &path, LineStyle style)
 {
+    // With room to spare: paths grow and shrink a little from frame to frame.
+    if (path.size() > m_path.capacity())
+        m_path.reserve(path.size() + path.size() / 2);
     m_path.assign(path.begin(), path.end());
     m_style = style;
     m_stale = true;
@@ -265,7 +269,14 @@ public:
 
 } // namespace
 
-MarkerMaterial::MarkerMaterial() = default;
+MarkerMaterial::MarkerMaterial()
+{
+    // Drawn on its own, as its 32-bit indices kept it before 16-bit ones
+    // sufficed: merging would copy every vertex into a shared buffer each
+    // frame (and the shader places the markers' edges by the item's own
+    // matrix).
+    setFlag(RequiresFullMatrix);
+}
 
 bool MarkerMaterial::isOpaque() const
 {
@@ -325,10 +336,12 @@ const QSGGeometry::AttributeSet &MarkerNode::attributes()
 }
 
 MarkerNode::MarkerNode()
-    : m_geometry(attributes(), 0, 0, QSGGeometry::UnsignedIntType)
+    : m_shortGeometry(attributes(), 0, 0, QSGGeometry::UnsignedShortType),
+      m_longGeometry(attributes(), 0, 0, QSGGeometry::UnsignedIntType)
 {
-    m_geometry.setDrawingMode(QSGGeometry::DrawTriangles);
-    setGeometry(&m_geometry);
+    m_shortGeometry.setDrawingMode(QSGGeometry::DrawTriangles);
+    m_longGeometry.setDrawingMode(QSGGeometry::DrawTriangles);
+    setGeometry(&m_shortGeometry);
     setMaterial(&m_material);
     setFlag(UsePreprocess);
 }
@@ -448,15 +461,30 @@ void MarkerNode::write(Layout layout)
     m_drawnCount = shown;
     m_writtenCount += quint64(shown);
 
-    GrowingGeometry::reserve(&m_geometry, shown * VerticesPerMarker, shown * IndicesPerMarker);
-    quint32 *index = m_geometry.indexDataAsUInt();
-    for (quint32 first = 0; first < quint32(shown) * VerticesPerMarker; first += VerticesPerMarker) {
-        for (quint32 corner : { 0u, 1u, 2u, 1u, 3u, 2u })
-            *index++ = first + corner;
+    QSGGeometry *g = shown * VerticesPerMarker <= 0x10000 ? &m_shortGeometry : &m_longGeometry;
+    if (g != geometry()) {
+        // The index type is fixed at construction: the other geometry takes
+        // over, and this one lets its storage go.
+        geometry()->allocate(0, 0);
+        setGeometry(g);
     }
-    // What the storage holds beyond the markers draws nothing.
-    std::fill(index, m_geometry.indexDataAsUInt() + m_geometry.indexCount(), 0u);
-    auto *vertices = static_cast<MarkerVertex *>(m_geometry.vertexData());
+    GrowingGeometry::reserve(g, shown * VerticesPerMarker, shown * IndicesPerMarker);
+    const auto writeIndices = [shown, g](auto *index) {
+        using Index = std::remove_pointer_t<decltype(index)>;
+        auto *const end = index + g->indexCount();
+        for (quint32 first = 0; first < quint32(shown) * VerticesPerMarker;
+             first += VerticesPerMarker) {
+            for (quint32 corner : { 0u, 1u, 2u, 1u, 3u, 2u })
+                *index++ = Index(first + corner);
+        }
+        // What the storage holds beyond the markers draws nothing.
+        std::fill(index, end, Index(0));
+    };
+    if (g == &m_shortGeometry)
+        writeIndices(g->indexDataAsUShort());
+    else
+        writeIndices(g->indexDataAsUInt());
+    auto *vertices = static_cast<MarkerVertex *>(g->vertexData());
     for (qsizetype i = 0; i < count; ++i) {
         const qint32 at = m_slots[size_t(i)];
         if (at < 0)
@@ -475,7 +503,7 @@ void MarkerNode::write(Layout layout)
     }
     // The storage beyond them too: allocated storage is not cleared, and the
     // scene graph reads every vertex (for bounds) whether indexed or not.
-    std::fill(vertices + shown * VerticesPerMarker, vertices + m_geometry.vertexCount(),
+    std::fill(vertices + shown * VerticesPerMarker, vertices + g->vertexCount(),
               MarkerVertex{ 0, 0, 0, 0, 0 });
     markDirty(DirtyGeometry);
 }
@@ -488,7 +516,7 @@ void MarkerNode::writeSelection(qsizetype marker)
     ++m_writtenCount;
     const float selected = m_markers[size_t(marker)].selected ? 1.0f : 0.0f;
     MarkerVertex *corners =
-            static_cast<MarkerVertex *>(m_geometry.vertexData()) + qsizetype(slot) * VerticesPerMarker;
+            static_cast<MarkerVertex *>(geometry()->vertexData()) + qsizetype(slot) * VerticesPerMarker;
     for (int corner = 0; corner < VerticesPerMarker; ++corner)
         corners[corner].selected = selected;
 }

@@ -254,7 +254,10 @@ private:
     void write(Layout layout);
     void writeSelection(qsizetype marker);
 
-    QSGGeometry m_geometry;
+    // 16-bit indices while they reach every vertex, 32-bit ones beyond; the
+    // node draws with one of them, the other holds nothing.
+    QSGGeometry m_shortGeometry;
+    QSGGeometry m_longGeometry;
     MarkerMaterial m_material;
     // The node's own copy: the render step may run while the next layout is
     // made.

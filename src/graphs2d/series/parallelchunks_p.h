@@ -8,12 +8,9 @@
 // This file is not part of the Plotara API. It exists for the implementation
 // of the library and may change from version to version without notice.
 
-#include <QtCore/qsemaphore.h>
-#include <QtCore/qthreadpool.h>
+#include <plotaraglobal.h>
 
-#include <algorithm>
-#include <atomic>
-#include <memory>
+#include <QtCore/qthread.h>
 
 namespace Plotara {
 
@@ -25,10 +22,17 @@ inline int chunkCountFor(qsizetype count, qsizetype minimumSize)
     return int(qBound(qsizetype(1), count / qMax(qsizetype(1), minimumSize), cores));
 }
 
+namespace ParallelChunks {
+// Calls call(work, chunk) once for every chunk in [0, count), on the calling
+// thread and on Plotara's worker threads; returns when all are done.
+Q_PLOTARA_PRIVATE_EXPORT void run(int count, void (*call)(void *work, int chunk), void *work);
+} // namespace ParallelChunks
+
 // Calls work(chunk) once for every chunk in [0, count), on the calling
-// thread and on the threads of Qt's global pool that are free; returns when
-// all calls are done. The caller takes chunks too, so the work completes even
-// when the pool has no thread to spare.
+// thread and on the worker threads that are idle (one fewer than the cores,
+// started at the first pass); returns when all calls are done. The caller
+// takes chunks too, so the work completes even when no worker is free.
+// Allocates nothing.
 template <typename Work>
 void forEachChunk(int count, Work work)
 {
@@ -37,30 +41,8 @@ void forEachChunk(int count, Work work)
             work(0);
         return;
     }
-    struct Shared
-    {
-        std::atomic<int> next{ 0 };
-        QSemaphore done;
-    };
-    // Helpers that start late find no chunk left; they still own the state.
-    auto shared = std::make_shared<Shared>();
-    const auto takeChunks = [shared, count, &work] {
-        for (int chunk = shared->next++; chunk < count; chunk = shared->next++)
-            work(chunk);
-    };
-    int helpers = 0;
-    QThreadPool *pool = QThreadPool::globalInstance();
-    for (int i = 1; i < count; ++i) {
-        if (!pool->tryStart([shared, takeChunks] {
-                takeChunks();
-                shared->done.release();
-            })) {
-            break;
-        }
-        ++helpers;
-    }
-    takeChunks();
-    shared->done.acquire(helpers);
+    ParallelChunks::run(
+            count, [](void *w, int chunk) { (*static_cast<Work *>(w))(chunk); }, &work);
 }
 
 } // namespace Plotara

@@ -11,6 +11,8 @@
 #include <qxyseries.h>
 #include <qabstractseries_p.h>
 #include <parallelchunks_p.h>
+
+#include <atomic>
 #include <qxyseriesmarker_p.h>
 
 #include <QtCore/qset.h>

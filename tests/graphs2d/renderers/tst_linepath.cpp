@@ -1,5 +1,8 @@
+#include <allocationcounter.h>
+#include <columnstroke_p.h>
 #include <linepath_p.h>
 #include <linestroke_p.h>
+#include <parallelchunks_p.h>
 #include <plotmapping_p.h>
 
 #include <QtCore/qrandom.h>
@@ -61,6 +64,7 @@ private slots:
     void strokeVertexCountIsExact();
     void strokeSplitIntoRangesGivesTheWholeStroke_data();
     void strokeSplitIntoRangesGivesTheWholeStroke();
+    void streamedFramesAllocateNothingOnceWarm();
 };
 
 void tst_LinePath::denseColumnsKeepFirstExtremesAndLast()
@@ -274,3 +278,55 @@ void tst_LinePath::strokeSplitIntoRangesGivesTheWholeStroke()
 QTEST_APPLESS_MAIN(tst_LinePath)
 
 #include "tst_linepath.moc"
+
+// A 200,000-point window streamed as the stream workload runs it (1,000
+// points out at the front and 1,000 in at the back a frame), its path
+// reduced on several threads under an axis that follows and updated under
+// one that stays, and its stroke measured by columns: once frames like these
+// have sized the storage, the same frames again allocate nothing.
+void tst_LinePath::streamedFramesAllocateNothingOnceWarm()
+{
+    if (!ALLOCATIONCOUNTER_ENABLED)
+        QSKIP("The allocation counter is off under AddressSanitizer");
+    constexpr qsizetype Window = 200000;
+    constexpr qsizetype Step = 1000;
+    constexpr int Frames = 12;
+    constexpr qreal Spacing = 0.005;
+    const QList<QPointF> all = signal(0, Window + Frames * Step, Spacing);
+    const LineStyle style = LineStyle::of(1, Qt::SquareCap);
+    const float guard = LinePath::guardOf(style.halfWidth);
+    DeviceRaster raster;
+    raster.clip = Plot.toAlignedRect().adjusted(-2, -2, 2, 2);
+    // Reduced and measured on more than one thread where the machine has
+    // them.
+    QVERIFY(Plotara::chunkCountFor(Window, 1 << 14) > 1 || QThread::idealThreadCount() == 1);
+
+    LinePath following;
+    LinePath fixed;
+    ColumnStroke columns;
+    std::vector<QSGGeometry::Point2D> vertices;
+    qint64 allocated[2] = {};
+    for (qint64 &run : allocated) {
+        fixed.rebuild(all.constData(), Window, plotMapping(Window * Spacing), guard);
+        qsizetype rectangles = 0;
+        for (int frame = 1; frame <= Frames; ++frame) {
+            const QPointF *window = all.constData() + frame * Step;
+            const qint64 before = AllocationCounter::count();
+            const qreal min = frame * Step * Spacing;
+            following.rebuild(window, Window,
+                              PlotMapping::make(Plot, min, min + Window * Spacing,
+                                                Window * Spacing, -150, 150, 300),
+                              guard);
+            const bool followed = fixed.update(window, Window, Step, Window - Step);
+            columns.write(following.points(), style, raster, vertices);
+            run += AllocationCounter::count() - before;
+            QVERIFY(followed);
+            rectangles += columns.rectangleCount();
+        }
+        QVERIFY(following.points().size() > 1000);
+        QVERIFY(rectangles > Frames * 100);
+    }
+    // The first run sized the storage (and shows that the count counts).
+    QVERIFY(allocated[0] > 0);
+    QCOMPARE(allocated[1], 0);
+}

@@ -127,6 +127,8 @@ private slots:
     void editsKeepTheSeriesNodes_data();
     void editsKeepTheSeriesNodes();
     void markerGeometryIsRewrittenOnlyWhereMarkersChanged();
+    void markerIndicesAreSixteenBitsWhileTheyReachEveryMarker_data();
+    void markerIndicesAreSixteenBitsWhileTheyReachEveryMarker();
     void delegateMarkersGetOnlyWhatChanged();
     void coloursFollowTheSeriesListNotTheFirstPoints();
 
@@ -739,6 +741,53 @@ void tst_PointRenderer::markerGeometryIsRewrittenOnlyWhereMarkersChanged()
     PLOTARA_COMPARE_PIXEL(image, pixelOf(QPointF(0, 9)), QColor(0x20, 0x40, 0xd0), 2);
     QCOMPARE(node->writtenCount() - written, quint64(10));
     QCOMPARE(graph.renderer->markerNode(series), node);
+}
+
+void tst_PointRenderer::markerIndicesAreSixteenBitsWhileTheyReachEveryMarker_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("indexType");
+    // Four corners a marker: 16,384 markers are the most 16-bit indices
+    // reach.
+    QTest::newRow("16,384 markers") << 16384 << int(QSGGeometry::UnsignedShortType);
+    QTest::newRow("16,385 markers") << 16385 << int(QSGGeometry::UnsignedIntType);
+}
+
+// Markers far from the others at the end of the list: the last marker's
+// corners are the last vertices, which an index that wrapped would miss.
+void tst_PointRenderer::markerIndicesAreSixteenBitsWhileTheyReachEveryMarker()
+{
+    QFETCH(int, count);
+    QFETCH(int, indexType);
+    Graph graph;
+    QVERIFY(show(graph, "ScatterSeries { objectName: \"s\"; color: \"#e03030\";"
+                        " selectedColor: \"#3030e0\" }"));
+    graph.renderer->setLeavesOutHiddenMarkers(false);
+    auto *series = graph.find<QScatterSeries>("s");
+    const QPointF last(8.5, 7.5);
+    const auto pointsOf = [last](int total) {
+        QList<QPointF> points(total - 1, QPointF(2, 2));
+        points.append(last);
+        return points;
+    };
+    const QColor background = graph.view->theme()->plotAreaBackgroundColor();
+    for (const int total : { count, 10, count }) {
+        series->replace(pointsOf(total));
+        series->deselectAllPoints();
+        QImage image = graph.window->grab();
+        const MarkerNode *node = graph.renderer->markerNode(series);
+        QVERIFY(node);
+        QCOMPARE(node->drawnCount(), total);
+        QCOMPARE(node->geometry()->indexType(),
+                 total == count ? indexType : int(QSGGeometry::UnsignedShortType));
+        QCOMPARE(node->geometry()->indexCount() >= total * 6, true);
+        PLOTARA_COMPARE_PIXEL(image, pixelOf(last) + QPointF(0.5, 0.5), QColor("#e03030"), 2);
+        PLOTARA_COMPARE_PIXEL(image, pixelOf(QPointF(5.5, 5.5)), background, 2);
+        // The selection is rewritten in the geometry drawn.
+        series->selectPoint(total - 1);
+        image = graph.window->grab();
+        PLOTARA_COMPARE_PIXEL(image, pixelOf(last) + QPointF(0.5, 0.5), QColor("#3030e0"), 2);
+    }
 }
 
 // Delegate markers are written only what changed for them: a selection
