@@ -124,7 +124,12 @@ void tst_SoakScatter3D::roundsLeaveTheHeapWhereTheFirstLeftIt()
     // Twelve rounds meet every pairing of the three teardowns with the
     // edits of four rounds.
     Soak::Run run("scatter3d rounds", "rounds", 12, m_window->view());
-    run.allowGrowthPerStep(viewGrowth, 12);
+    // On a loaded machine a run has read 16 bytes a round above the plain
+    // rounds (threaded loop, beside a sanitizer build), where others read 0
+    // to 5; 8 bytes more leave that room, while one 16-byte malloc a round
+    // still fails (it read 28 above them under either loop).
+    constexpr double LoadedMachineMargin = 8.0;
+    run.allowGrowthPerStep(viewGrowth + LoadedMachineMargin, 12);
     for (int round = 0; round < rounds; ++round) {
         QPointer<QQuickGraphsScatter> graph =
                 Soak::createItem<QQuickGraphsScatter>(component, m_window->rootObject());
