@@ -13,9 +13,6 @@ namespace {
 // sub-pixel grid and by the vertex transform's float arithmetic.
 constexpr double Margin = 1.0 / 128;
 
-// Paths of fewer points than this are measured on one thread.
-constexpr qsizetype MinimumChunk = 1024;
-
 // Edge lengths below this give no reliable normal.
 constexpr double MinEdge = 1e-7;
 
@@ -192,7 +189,7 @@ void ColumnStroke::write(const std::vector<PathPoint> &path, LineStyle style,
         return;
 
     // Chunks of the path that start where its stroke can be split.
-    const int chunks = Plotara::chunkCountFor(qsizetype(path.size()), MinimumChunk);
+    const int chunks = Plotara::chunkCountFor(qsizetype(path.size()), qsizetype(MinimumChunk));
     m_splits.assign(1, 0);
     for (int chunk = 1; chunk < chunks; ++chunk) {
         size_t split = qMax(path.size() * size_t(chunk) / size_t(chunks), m_splits.back() + 1);
