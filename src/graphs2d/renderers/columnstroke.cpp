@@ -31,6 +31,25 @@ qint32 ceilIndex(double value)
 
 } // namespace
 
+void ColumnStroke::addSpan(std::vector<Span> &spans, Span span)
+{
+    // The primitives of a path come in its order, and those around a point
+    // share its columns: rows that meet or overlap rows of the same column
+    // just added join them, as merging the columns would join them.
+    constexpr size_t LookBack = 4;
+    const size_t size = spans.size();
+    for (size_t back = 1; back <= qMin(size, LookBack); ++back) {
+        Span &other = spans[size - back];
+        if (other.column == span.column && span.top <= other.bottom + 1
+            && other.top <= span.bottom + 1) {
+            other.top = qMin(other.top, span.top);
+            other.bottom = qMax(other.bottom, span.bottom);
+            return;
+        }
+    }
+    spans.push_back(span);
+}
+
 void ColumnStroke::addPolygon(const double (*v)[2], int count, qsizetype primitive,
                               const QRect &clip, Part &part)
 {
@@ -133,7 +152,7 @@ void ColumnStroke::addPolygon(const double (*v)[2], int count, qsizetype primiti
             doubt(column, nearFirst, nearLast);
             continue;
         }
-        part.spans.push_back({ column, top, bottom });
+        addSpan(part.spans, { column, top, bottom });
         if (nearFirst < top)
             doubt(column, nearFirst, top - 1);
         if (bottom < nearLast)

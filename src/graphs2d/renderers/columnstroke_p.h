@@ -98,6 +98,9 @@ private:
         std::vector<quint8> kept;
     };
 
+    // Adds the rows of span to spans, joining them to rows just added in
+    // the same column where they meet.
+    static void addSpan(std::vector<Span> &spans, Span span);
     // Adds the spans of the rows whose centres lie certainly inside the
     // convex polygon of count device vertices, and the doubts about those
     // near its edges.
