@@ -110,8 +110,8 @@ struct Worker
 // (standBy), and then sleep. Waking a sleeping thread costs the waker 10 to
 // 20 us and the thread 50 to 150 us to run on a virtual machine (longer than
 // a pass over 100,000 points on the cores): sleepers are woken along a tree,
-// the caller waking two and each woken worker the two below it, while
-// there is still work.
+// the caller of a pass waking two (of a stand-by one) and each woken worker
+// the two below it, while there is still work.
 struct Shared
 {
     Pass passes[PassCount];
@@ -181,8 +181,13 @@ struct Shared
             if (wanted() && self.asleep.exchange(false, std::memory_order_seq_cst))
                 continue;
             self.wake.acquire();
-            if (wanted())
+            if (wanted()) {
                 wakeFrom(i);
+                // The first worker stands in for a caller that woke it
+                // alone (standBy).
+                if (i == 0)
+                    wakeFrom(1);
+            }
         }
     }
 };
@@ -264,7 +269,15 @@ void standBy(qint64 nanoseconds)
     while (was < until
            && !s.awakeUntil.compare_exchange_weak(was, until, std::memory_order_seq_cst)) {
     }
-    s.wakeFrom(-1);
+    // The workers have a moment until the passes come: waking the first
+    // alone, which wakes the rest, costs the caller least.
+    Worker &first = s.workers[0];
+    if (s.workerCount > 0 && first.asleep.load(std::memory_order_seq_cst)
+        && first.asleep.exchange(false, std::memory_order_seq_cst)) {
+        first.wake.release();
+    } else {
+        s.wakeFrom(-1);
+    }
 }
 
 } // namespace Plotara::ParallelChunks
