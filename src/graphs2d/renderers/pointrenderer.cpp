@@ -300,9 +300,10 @@ void PointRenderer::hideDrawing(SeriesRecord &record)
 
 bool PointRenderer::layoutReducesInParallel(const QAbstractSeries *series, bool mappingMayMove)
 {
-    if (series->type() != QAbstractSeries::SeriesType::Line)
+    const auto *line = qobject_cast<const QXYSeries *>(series);
+    if (!line || series->type() != QAbstractSeries::SeriesType::Line)
         return false;
-    const auto *d = QXYSeriesPrivate::get(static_cast<const QXYSeries *>(series));
+    const auto *d = QXYSeriesPrivate::get(line);
     if (!LinePath::rebuildsInParallel(d->points.size()))
         return false;
     // Points kept at the front let the path be updated where the mapping
