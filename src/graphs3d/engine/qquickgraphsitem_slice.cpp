@@ -346,7 +346,7 @@ void QQuickGraphsItemPrivate::updateSliceBackground()
 {
     Q_Q(QQuickGraphsItem);
     QQuickRectangle *background = slice.background;
-    if (!background)
+    if (!background || !theme)
         return;
     background->setColor(theme->backgroundColor());
     background->setVisible(slice.view->isVisible() && theme->isBackgroundVisible());
