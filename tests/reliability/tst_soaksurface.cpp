@@ -138,9 +138,15 @@ void tst_SoakSurface::roundsLeaveTheHeapWhereTheFirstLeftIt()
     QVERIFY2(component.isReady(), qPrintable(component.errorString()));
 
     const int rounds = Soak::rounds();
+    // Each round makes a View3D, which costs Qt some 130 bytes the window
+    // keeps: the rounds may grow the heap by what plain View3D rounds do,
+    // measured first in this process, and by no more than the bound beyond
+    // it.
+    const double viewGrowth = Soak::viewGrowthPerStep(m_window->view(), 200);
     // Twelve rounds meet every pairing of the teardowns with the edits' odd
     // and even rounds and their four texture and height-map steps.
     Soak::Run run("surface rounds", "rounds", 12, m_window->view());
+    run.allowGrowthPerStep(viewGrowth, 12);
     for (int round = 0; round < rounds; ++round) {
         QPointer<QQuickGraphsSurface> graph = createGraph(component);
         QVERIFY(graph);
