@@ -137,16 +137,23 @@ void tst_SoakSurface::roundsLeaveTheHeapWhereTheFirstLeftIt()
     component.setData(SurfaceQml, QUrl());
     QVERIFY2(component.isReady(), qPrintable(component.errorString()));
 
-    const int rounds = Soak::rounds();
+    // Twelve rounds meet every pairing of the teardowns with the edits' odd
+    // and even rounds and their four texture and height-map steps, and the
+    // heap differs by up to 90 KB from one of them to the next: where the
+    // heap is measured, the count is one whose second half falls into eight
+    // stretches of whole cycles (2 + 192 k rounds), so that every point of
+    // it is taken after the same step of the cycle.
+    constexpr int Cycle = 12;
+    const int rounds = Soak::heapIsMeasured()
+            ? 2 + 16 * Cycle * qMax(1, qRound((Soak::rounds() - 2) / (16.0 * Cycle)))
+            : Soak::rounds();
     // Each round makes a View3D, which costs Qt some 130 bytes the window
     // keeps: the rounds may grow the heap by what plain View3D rounds do,
     // measured first in this process, and by no more than the bound beyond
     // it.
     const double viewGrowth = Soak::viewGrowthPerStep(m_window->view(), 200);
-    // Twelve rounds meet every pairing of the teardowns with the edits' odd
-    // and even rounds and their four texture and height-map steps.
-    Soak::Run run("surface rounds", "rounds", 12, m_window->view());
-    run.allowGrowthPerStep(viewGrowth, 12);
+    Soak::Run run("surface rounds", "rounds", Cycle, m_window->view());
+    run.allowGrowthPerStep(viewGrowth, Cycle);
     for (int round = 0; round < rounds; ++round) {
         QPointer<QQuickGraphsSurface> graph = createGraph(component);
         QVERIFY(graph);
