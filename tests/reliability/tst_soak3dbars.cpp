@@ -1,4 +1,4 @@
-#include "soak.h"
+#include "soak3d.h"
 
 #include <plotaratest.h>
 
@@ -7,8 +7,6 @@
 #include <qgraphstheme.h>
 #include <qquickgraphsbars.h>
 
-#include <QtQml/qqmlcomponent.h>
-#include <QtQml/qqmlengine.h>
 #include <QtTest/qtest.h>
 
 #include <cmath>
@@ -72,8 +70,6 @@ void edit(QQuickGraphsBars *graph, int round, bool slicing)
     graph->setFloorLevel(float(round % 3));
 }
 
-enum class Teardown { Graph, SeriesFirst, AxesAndThemeFirst };
-
 } // namespace
 
 // Bars graphs built, shown, edited and destroyed many times, and fed live
@@ -96,7 +92,6 @@ private slots:
     void liveUpdatesLeaveTheHeapBounded();
 
 private:
-    QQuickGraphsBars *createGraph(QQmlComponent &component);
     static void addHints();
 
     std::unique_ptr<PlotaraTest::QmlWindow> m_window;
@@ -104,10 +99,9 @@ private:
 
 void tst_Soak3DBars::initTestCase()
 {
-    m_window = std::make_unique<PlotaraTest::QmlWindow>("import QtQuick\nItem {}\n",
-                                                        QSize(200, 150));
-    QVERIFY2(m_window->rootObject(), qPrintable(m_window->errors()));
-    QVERIFY(m_window->waitForExposed());
+    QString failure;
+    m_window = Soak::showEmptyWindow(QSize(200, 150), &failure);
+    QVERIFY2(m_window, qPrintable(failure));
 }
 
 void tst_Soak3DBars::addHints()
@@ -115,11 +109,6 @@ void tst_Soak3DBars::addHints()
     QTest::addColumn<QByteArray>("hint");
     QTest::newRow("instanced") << QByteArray("Default");
     QTest::newRow("one model per bar") << QByteArray("Legacy");
-}
-
-QQuickGraphsBars *tst_Soak3DBars::createGraph(QQmlComponent &component)
-{
-    return Soak::createItem<QQuickGraphsBars>(component, m_window->rootObject());
 }
 
 void tst_Soak3DBars::roundsLeaveTheHeapWhereTheFirstLeftIt_data()
@@ -136,42 +125,23 @@ void tst_Soak3DBars::roundsLeaveTheHeapWhereTheFirstLeftIt()
 {
     QFETCH(QByteArray, hint);
     QFETCH(bool, slicing);
-    QQuickWindow *window = m_window->view();
-    QQmlComponent component(m_window->view()->engine());
-    component.setData(barsQml(hint.constData()), QUrl());
-    QVERIFY2(component.isReady(), qPrintable(component.errorString()));
+    QString failure;
+    const auto component = Soak::graphComponent(*m_window, barsQml(hint.constData()), &failure);
+    QVERIFY2(component, qPrintable(failure));
     const int rounds = Soak::rounds();
     // Six rounds meet every pairing of the three teardowns with odd and even
     // edits.
     Soak::Run run("bars3d " + hint + (slicing ? " slicing" : "") + " rounds", "rounds", 6,
                   m_window->view());
-    for (int round = 0; round < rounds; ++round) {
-        QPointer<QQuickGraphsBars> graph = createGraph(component);
-        QVERIFY(graph);
-        fill(graph);
-        Soak::renderFrame(window);
-        edit(graph, round, slicing);
-        Soak::renderFrame(window);
-        switch (Teardown(round % 3)) {
-        case Teardown::Graph:
-            break;
-        case Teardown::SeriesFirst:
-            delete graph->barSeriesList().constFirst();
-            Soak::renderFrame(window);
-            break;
-        case Teardown::AxesAndThemeFirst:
-            delete graph->rowAxis();
-            delete graph->valueAxis();
-            delete graph->theme();
-            Soak::renderFrame(window);
-            break;
-        }
-        delete graph;
-        Soak::settle();
-        run.passed(round, rounds);
-    }
-    QString failure;
-    QVERIFY2(run.finish(rounds, &failure), qPrintable(failure));
+    Soak::RoundSteps<QQuickGraphsBars> steps;
+    steps.fill = [](QQuickGraphsBars *graph, int) { fill(graph); };
+    steps.edit = [slicing](QQuickGraphsBars *graph, int round) { edit(graph, round, slicing); };
+    steps.series = [](QQuickGraphsBars *graph) { return graph->barSeriesList().constFirst(); };
+    steps.axes = [](QQuickGraphsBars *graph) {
+        return QObjectList{ graph->rowAxis(), graph->valueAxis() };
+    };
+    QVERIFY2(Soak::runRounds(*component, m_window->rootObject(), run, rounds, steps, &failure),
+             qPrintable(failure));
 }
 
 void tst_Soak3DBars::liveUpdatesLeaveTheHeapBounded_data()
@@ -182,11 +152,11 @@ void tst_Soak3DBars::liveUpdatesLeaveTheHeapBounded_data()
 void tst_Soak3DBars::liveUpdatesLeaveTheHeapBounded()
 {
     QFETCH(QByteArray, hint);
-    QQuickWindow *window = m_window->view();
-    QQmlComponent component(m_window->view()->engine());
-    component.setData(barsQml(hint.constData()), QUrl());
-    QVERIFY2(component.isReady(), qPrintable(component.errorString()));
-    std::unique_ptr<QQuickGraphsBars> graph(createGraph(component));
+    QString failure;
+    const auto component = Soak::graphComponent(*m_window, barsQml(hint.constData()), &failure);
+    QVERIFY2(component, qPrintable(failure));
+    std::unique_ptr<QQuickGraphsBars> graph(
+            Soak::createItem<QQuickGraphsBars>(*component, m_window->rootObject()));
     QVERIFY(graph);
     fill(graph.get());
     QBar3DSeries *series = graph->barSeriesList().constFirst();
@@ -196,17 +166,13 @@ void tst_Soak3DBars::liveUpdatesLeaveTheHeapBounded()
     // what the frames allocate from then on is what they hold.
     constexpr int Cycle = 72;
     Soak::Run run("bars3d " + hint + " live", "frames", Cycle, m_window->view());
-    for (int frame = 0; frame < frames; ++frame) {
+    const auto step = [&](int frame) {
         series->dataProxy()->setRow(frame % 8, wave(1, 8, frame).constFirst());
         series->setSelectedBar(QPoint(frame % 8, 0));
         graph->setCameraXRotation(float(frame % 36 * 10));
-        Soak::renderFrame(window);
-        if (frame % 100 == 0)
-            Soak::settle();
-        run.passed(frame, frames);
-    }
-    QString failure;
-    QVERIFY2(run.finish(frames, &failure), qPrintable(failure));
+    };
+    QVERIFY2(Soak::runFrames(m_window->view(), run, frames, step, &failure),
+             qPrintable(failure));
 }
 
 QTEST_MAIN(tst_Soak3DBars)

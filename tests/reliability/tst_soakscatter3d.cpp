@@ -1,4 +1,4 @@
-#include "soak.h"
+#include "soak3d.h"
 
 #include <plotaratest.h>
 
@@ -9,8 +9,6 @@
 #include <qvalue3daxis.h>
 
 #include <QtCore/qmath.h>
-#include <QtQml/qqmlcomponent.h>
-#include <QtQml/qqmlengine.h>
 #include <QtTest/qtest.h>
 
 #include <memory>
@@ -75,10 +73,6 @@ void edit(QQuickGraphsScatter *graph, int round)
     proxy->addItems(spiralArray(10, round, 280));
 }
 
-// How a round lets go of its graph: the whole graph at once, the selected
-// series first while shown, or the axes and the theme first.
-enum class Teardown { Graph, SeriesFirst, AxesAndThemeFirst };
-
 } // namespace
 
 // Scatter graphs built, shown, edited and destroyed many times, and one fed
@@ -100,18 +94,16 @@ private:
 
 void tst_SoakScatter3D::initTestCase()
 {
-    m_window = std::make_unique<PlotaraTest::QmlWindow>("import QtQuick\nItem {}\n",
-                                                        QSize(64, 48));
-    QVERIFY2(m_window->rootObject(), qPrintable(m_window->errors()));
-    QVERIFY(m_window->waitForExposed());
+    QString failure;
+    m_window = Soak::showEmptyWindow(QSize(64, 48), &failure);
+    QVERIFY2(m_window, qPrintable(failure));
 }
 
 void tst_SoakScatter3D::roundsLeaveTheHeapWhereTheFirstLeftIt()
 {
-    QQuickWindow *window = m_window->view();
-    QQmlComponent component(m_window->view()->engine());
-    component.setData(ScatterQml, QUrl());
-    QVERIFY2(component.isReady(), qPrintable(component.errorString()));
+    QString failure;
+    const auto component = Soak::graphComponent(*m_window, ScatterQml, &failure);
+    QVERIFY2(component, qPrintable(failure));
 
     // A 3D graph builds a whole scene a round: a tenth of the 2D rounds.
     const int rounds = qMax(12, Soak::rounds() / 10);
@@ -130,39 +122,18 @@ void tst_SoakScatter3D::roundsLeaveTheHeapWhereTheFirstLeftIt()
     // still fails (it read 28 above them under either loop).
     constexpr double LoadedMachineMargin = 8.0;
     run.allowGrowthPerStep(viewGrowth + LoadedMachineMargin, 12);
-    for (int round = 0; round < rounds; ++round) {
-        QPointer<QQuickGraphsScatter> graph =
-                Soak::createItem<QQuickGraphsScatter>(component, m_window->rootObject());
-        QVERIFY(graph);
-        fill(graph);
-        Soak::renderFrame(window);
-        edit(graph, round);
-        Soak::renderFrame(window);
-        switch (Teardown(round % 3)) {
-        case Teardown::Graph:
-            break;
-        case Teardown::SeriesFirst:
-            delete seriesNamed(graph, "points");
-            Soak::renderFrame(window);
-            break;
-        case Teardown::AxesAndThemeFirst:
-            delete graph->axisX();
-            delete graph->axisY();
-            delete graph->theme();
-            Soak::renderFrame(window);
-            break;
-        }
-        // Hidden first: under the threaded loop the render thread stops
-        // drawing a viewport before it is deleted (Qt 6.4 frees Quick 3D's
-        // material data on the GUI thread when a viewport goes).
-        graph->setVisible(false);
-        Soak::renderFrame(window);
-        delete graph;
-        Soak::settle();
-        run.passed(round, rounds);
-    }
-    QString failure;
-    QVERIFY2(run.finish(rounds, &failure), qPrintable(failure));
+    Soak::RoundSteps<QQuickGraphsScatter> steps;
+    steps.fill = [](QQuickGraphsScatter *graph, int) { fill(graph); };
+    steps.edit = edit;
+    steps.series = [](QQuickGraphsScatter *graph) { return seriesNamed(graph, "points"); };
+    steps.axes = [](QQuickGraphsScatter *graph) {
+        return QObjectList{ graph->axisX(), graph->axisY() };
+    };
+    // Qt 6.4 frees Quick 3D's material data on the GUI thread when a
+    // viewport goes.
+    steps.hiddenBeforeDeletion = true;
+    QVERIFY2(Soak::runRounds(*component, m_window->rootObject(), run, rounds, steps, &failure),
+             qPrintable(failure));
 }
 
 void tst_SoakScatter3D::liveUpdatesLeaveTheHeapBounded_data()
@@ -176,11 +147,11 @@ void tst_SoakScatter3D::liveUpdatesLeaveTheHeapBounded()
 {
     QFETCH(QGraphs3D::OptimizationHint, hint);
     QQuickWindow *window = m_window->view();
-    QQmlComponent component(m_window->view()->engine());
-    component.setData(ScatterQml, QUrl());
-    QVERIFY2(component.isReady(), qPrintable(component.errorString()));
+    QString failure;
+    const auto component = Soak::graphComponent(*m_window, ScatterQml, &failure);
+    QVERIFY2(component, qPrintable(failure));
     std::unique_ptr<QQuickGraphsScatter> graph(
-            Soak::createItem<QQuickGraphsScatter>(component, m_window->rootObject()));
+            Soak::createItem<QQuickGraphsScatter>(*component, m_window->rootObject()));
     QVERIFY(graph);
     graph->setOptimizationHint(hint);
     fill(graph.get());
@@ -196,7 +167,7 @@ void tst_SoakScatter3D::liveUpdatesLeaveTheHeapBounded()
     constexpr int Cycle = 72;
     Soak::Run run(QByteArray("scatter3d live ") + QTest::currentDataTag(), "frames", Cycle,
                   m_window->view());
-    for (int frame = 0; frame < frames; ++frame) {
+    const auto step = [&](int frame) {
         // A window of 300 points sliding along the spiral, one point moved
         // and the camera turning.
         QScatterDataProxy *proxy = series->dataProxy();
@@ -204,13 +175,8 @@ void tst_SoakScatter3D::liveUpdatesLeaveTheHeapBounded()
         proxy->addItem(spiral(300 + frame, 0));
         proxy->setItem(frame % 299, spiral(frame % 299, frame));
         graph->setCameraXRotation(float(frame % 36 * 10));
-        Soak::renderFrame(window);
-        if (frame % 100 == 0)
-            Soak::settle();
-        run.passed(frame, frames);
-    }
-    QString failure;
-    QVERIFY2(run.finish(frames, &failure), qPrintable(failure));
+    };
+    QVERIFY2(Soak::runFrames(window, run, frames, step, &failure), qPrintable(failure));
     graph->setVisible(false);
     Soak::renderFrame(window);
 }

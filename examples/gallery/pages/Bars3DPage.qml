@@ -157,7 +157,9 @@ Rectangle {
                 interval: 50; running: true
                 onTriggered: signs.selectedBar = Qt.point(2, 3)
             }
-            Caption { text: "Object gradient, values below the floor; row 2 sliced" }
+            // The light scheme's background, in the slice view too.
+            Caption { text: "Object gradient, values below the floor; row 2 sliced"
+                      color: "#303030" }
         }
 
         Item {

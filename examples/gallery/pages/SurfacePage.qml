@@ -93,7 +93,6 @@ Rectangle {
         Panel {
             id: slicedPanel
             caption: "A selected point, flat shading; its row sliced"
-            scheme: GraphsTheme.ColorScheme.Dark
             graph.cameraXRotation: 20
             graph.cameraYRotation: 40
             // The selected point opens its row flat in the slice view; the
@@ -120,6 +119,7 @@ Rectangle {
 
         Panel {
             caption: "Polar, grid on top"
+            scheme: GraphsTheme.ColorScheme.Dark
             graph.polar: true
             graph.axisX: Value3DAxis { min: 0; max: 360; segmentCount: 8 }
             graph.axisZ: Value3DAxis { min: 0; max: 10; segmentCount: 4 }

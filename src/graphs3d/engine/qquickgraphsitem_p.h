@@ -44,6 +44,7 @@ class QQuick3DPerspectiveCamera;
 class QQuick3DPrincipledMaterial;
 class QQuick3DTexture;
 class QQuick3DTextureData;
+class QQuickRectangle;
 class QQuickWindow;
 
 // What changed on a graph since its last synchronisation, apart from its
@@ -197,10 +198,14 @@ struct QQuickGraphsVolume
 };
 
 // The slice view: a second viewport beside the graph showing one row or
-// column of the data flat, with its own camera, light, grid and labels.
+// column of the data flat, with its own camera, light, grid and labels. Its
+// scene is drawn see-through over a rectangle of the theme's background
+// colour stacked beneath both it and the graph, so that the graph in its
+// corner shows whichever of the two lies on top.
 struct QQuickGraphsSliceView
 {
     QQuick3DViewport *view = nullptr;
+    QQuickRectangle *background = nullptr;
     QQuick3DCamera *camera = nullptr;
     QQuick3DDirectionalLight *light = nullptr;
     QQuick3DModel *grid = nullptr;
@@ -320,6 +325,9 @@ public:
 
     // The slice view and the item label (qquickgraphsitem_slice.cpp).
     QQuickItem *sliceParentItem() const;
+    void updateSliceBackground();
+    // The horizontal axis of the slice view (0 for X, 2 for Z), -1 without.
+    int sliceHorizontalAxis() const;
     QVector3D projectToItem(const QVector3D &position) const;
     void applyLabelStyle(QQuick3DObject *label, QColor textColor) const;
 
@@ -340,6 +348,8 @@ public:
     void collectGridLines(int axis);
     GridFrame gridFrame() const;
     LabelLayout::Frame labelFrame() const;
+    static void setOnInstances(QQuick3DRepeater *labels, const char *property,
+                               const QVariant &value);
     void setOnLabels(const char *property, const QVariant &value);
     void updateBackgroundColor();
     void applyGridVisibility();

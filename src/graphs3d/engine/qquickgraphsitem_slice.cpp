@@ -19,6 +19,7 @@
 #include <cmath>
 #include <QtQuick/private/qquickanchors_p.h>
 #include <QtQuick/private/qquickitem_p.h>
+#include <QtQuick/private/qquickrectangle_p.h>
 #include <QtQuick/qquickwindow.h>
 #include <QtQuick3D/private/qquick3ddirectionallight_p.h>
 #include <QtQuick3D/private/qquick3dmodel_p.h>
@@ -167,6 +168,11 @@ void QQuickGraphsItem::createSliceView()
     slice.view->setZ(d->secondarySubviewOnTop ? 1.0 : -1.0);
     slice.view->setRenderMode(QQuick3DViewport::Offscreen);
     slice.view->environment()->setBackgroundMode(QQuick3DSceneEnvironment::Transparent);
+    slice.background = new QQuickRectangle;
+    slice.background->setParent(this);
+    slice.background->setParentItem(parent);
+    slice.background->setVisible(false);
+    QQuickItemPrivate::get(slice.background)->anchors()->setFill(slice.view);
     if (parent) {
         slice.view->setSize(parent->size());
         d->sliceParentWidth = connect(parent, &QQuickItem::widthChanged, this,
@@ -291,6 +297,7 @@ void QQuickGraphsItem::updateSliceGraph()
         updateSliceGrid();
         updateSliceLabels();
     }
+    d->updateSliceBackground();
     // The item label shrinks with the graph.
     updateItemLabel(d->itemLabelPosition);
 }
@@ -329,8 +336,32 @@ void QQuickGraphsItem::handleSecondarySubviewOnTopChanged(bool onTop)
 {
     Q_D(QQuickGraphsItem);
     d->secondarySubviewOnTop = onTop;
-    if (d->slice.view)
+    if (d->slice.view) {
         d->slice.view->setZ(onTop ? 1.0 : -1.0);
+        d->updateSliceBackground();
+    }
+}
+
+void QQuickGraphsItemPrivate::updateSliceBackground()
+{
+    Q_Q(QQuickGraphsItem);
+    QQuickRectangle *background = slice.background;
+    if (!background || !theme)
+        return;
+    background->setColor(theme->backgroundColor());
+    background->setVisible(slice.view->isVisible() && theme->isBackgroundVisible());
+    // Beneath the lower of the slice view and the graph.
+    QQuickItem *lower = slice.view->z() < q->z() ? static_cast<QQuickItem *>(slice.view) : q;
+    background->setZ(lower->z());
+    if (lower->parentItem() == background->parentItem())
+        background->stackBefore(lower);
+}
+
+int QQuickGraphsItemPrivate::sliceHorizontalAxis() const
+{
+    if (selectionMode.testFlag(SelectionFlag::Row))
+        return 0;
+    return selectionMode.testFlag(SelectionFlag::Column) ? 2 : -1;
 }
 
 void QQuickGraphsItem::updateSliceGrid()
@@ -339,10 +370,9 @@ void QQuickGraphsItem::updateSliceGrid()
     QQuickGraphsSliceView &slice = d->slice;
     if (!slice.gridGeometry)
         return;
-    const QGraphs3D::SelectionFlags mode = d->selectionMode;
-    const bool row = mode.testFlag(SelectionFlag::Row);
-    QAbstract3DAxis *horizontal = row ? d->axes[0]
-            : (mode.testFlag(SelectionFlag::Column) ? d->axes[2] : nullptr);
+    const int horizontalIndex = d->sliceHorizontalAxis();
+    const bool row = horizontalIndex == 0;
+    QAbstract3DAxis *horizontal = horizontalIndex >= 0 ? d->axes[horizontalIndex] : nullptr;
     if (!horizontal) {
         qWarning("Invalid axis type");
         return;
@@ -404,8 +434,8 @@ void QQuickGraphsItem::updateSliceLabels()
     if (!slice.horizontalLabels || !slice.verticalLabels)
         return;
     const QGraphs3D::SelectionFlags mode = d->selectionMode;
-    const bool row = mode.testFlag(SelectionFlag::Row);
-    const int horizontalIndex = row ? 0 : (mode.testFlag(SelectionFlag::Column) ? 2 : -1);
+    const int horizontalIndex = d->sliceHorizontalAxis();
+    const bool row = horizontalIndex == 0;
     QAbstract3DAxis *horizontal = horizontalIndex >= 0 ? d->axes[horizontalIndex] : nullptr;
     QAbstract3DAxis *yAxis = d->axes[1];
     if (!horizontal || !yAxis) {

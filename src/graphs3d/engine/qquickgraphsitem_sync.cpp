@@ -242,17 +242,22 @@ void QQuickGraphsItemPrivate::applyThemeValues(QQuickGraphsLayoutWork &layout)
     }
     const Dirty axisColors[] = { Dirty::AxisXLabelColor, Dirty::AxisYLabelColor,
                                  Dirty::AxisZLabelColor };
+    // The slice view shows the labels of its horizontal axis and of Y.
+    const bool sliced = slice.view && slice.view->isVisible();
+    const int sliceHorizontal = sliceHorizontalAxis();
     for (int i = 0; i < 3; ++i) {
         if (!take(axisColors[i]))
             continue;
-        if (QQuick3DRepeater *labels = repeaters[i]) {
-            for (int j = 0; j < labels->count(); ++j) {
-                if (QQuick3DObject *label = labels->objectAt(j))
-                    label->setProperty("labelTextColor", axisLabelColor(i));
-            }
-        }
+        const QColor color = axisLabelColor(i);
+        setOnInstances(repeaters[i], "labelTextColor", color);
         if (titles[i])
-            titles[i]->setProperty("labelTextColor", axisLabelColor(i));
+            titles[i]->setProperty("labelTextColor", color);
+        if (sliced && (i == 1 || i == sliceHorizontal)) {
+            setOnInstances(i == 1 ? slice.verticalLabels : slice.horizontalLabels,
+                           "labelTextColor", color);
+            if (QQuick3DNode *title = i == 1 ? slice.verticalTitle : slice.horizontalTitle)
+                title->setProperty("labelTextColor", color);
+        }
     }
     if (take(Dirty::LabelFont)) {
         setOnLabels("labelFont", theme->labelFont());
@@ -281,6 +286,8 @@ void QQuickGraphsItemPrivate::applyThemeValues(QQuickGraphsLayoutWork &layout)
             backgroundMaterial->setProperty("gridLineColor", theme->gridMainColor());
         if (gridMainMaterial)
             gridMainMaterial->setBaseColor(theme->gridMainColor());
+        if (sliced)
+            slice.gridMaterial->setBaseColor(theme->gridMainColor());
     }
     if (take(Dirty::GridSubColor)) {
         if (backgroundMaterial)
@@ -333,30 +340,29 @@ void QQuickGraphsItemPrivate::updateBackgroundTransform()
     backgroundRotationNode->setEulerRotation(QVector3D(0.0f, y, cameraBelow ? 180.0f : 0.0f));
 }
 
+void QQuickGraphsItemPrivate::setOnInstances(QQuick3DRepeater *labels, const char *property,
+                                             const QVariant &value)
+{
+    if (!labels)
+        return;
+    for (int i = 0; i < labels->count(); ++i) {
+        if (QQuick3DObject *label = labels->objectAt(i))
+            label->setProperty(property, value);
+    }
+}
+
 void QQuickGraphsItemPrivate::setOnLabels(const char *property, const QVariant &value)
 {
-    for (QQuick3DRepeater *labels : repeaters) {
-        if (!labels)
-            continue;
-        for (int i = 0; i < labels->count(); ++i) {
-            if (QQuick3DObject *label = labels->objectAt(i))
-                label->setProperty(property, value);
-        }
-    }
+    for (QQuick3DRepeater *labels : repeaters)
+        setOnInstances(labels, property, value);
     for (QQuick3DNode *title : titles) {
         if (title)
             title->setProperty(property, value);
     }
     if (itemLabel)
         itemLabel->setProperty(property, value);
-    for (QQuick3DRepeater *labels : { slice.horizontalLabels, slice.verticalLabels }) {
-        if (!labels)
-            continue;
-        for (int i = 0; i < labels->count(); ++i) {
-            if (QQuick3DObject *label = labels->objectAt(i))
-                label->setProperty(property, value);
-        }
-    }
+    for (QQuick3DRepeater *labels : { slice.horizontalLabels, slice.verticalLabels })
+        setOnInstances(labels, property, value);
     for (QQuick3DNode *title : { slice.horizontalTitle, slice.verticalTitle, slice.itemLabel }) {
         if (title)
             title->setProperty(property, value);
@@ -370,6 +376,7 @@ void QQuickGraphsItemPrivate::updateBackgroundColor()
     environment->setBackgroundMode(QQuick3DSceneEnvironment::Color);
     environment->setClearColor(theme->isBackgroundVisible() ? theme->backgroundColor()
                                                             : QColor(Qt::transparent));
+    updateSliceBackground();
 }
 
 void QQuickGraphsItemPrivate::applyGridVisibility()

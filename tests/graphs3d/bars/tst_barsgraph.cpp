@@ -1,5 +1,6 @@
 #include <plotaratest.h>
 
+#include <q3dscene.h>
 #include <qbar3dseries.h>
 #include <qbar3dseries_p.h>
 #include <qbardataproxy.h>
@@ -12,6 +13,8 @@
 #include <QtQuick/qquickwindow.h>
 #include <QtQuick3D/private/qquick3dcustommaterial_p.h>
 #include <QtQuick3D/private/qquick3dmodel_p.h>
+#include <QtQuick3D/private/qquick3dprincipledmaterial_p.h>
+#include <QtQuick3D/private/qquick3drepeater_p.h>
 #include <QtQuick3D/private/qquick3dshaderutils_p.h>
 #include <QtQuick3D/private/qquick3dtexture_p.h>
 #include <QtQuick3D/private/qquick3dviewport_p.h>
@@ -129,6 +132,7 @@ private slots:
     void sliceViewShowsTheSelectedRowOrColumn();
     void tapOpensTheTappedBarsRowInTheSliceAndAnotherClosesIt_data();
     void tapOpensTheTappedBarsRowInTheSliceAndAnotherClosesIt();
+    void sliceViewFollowsTheThemeAndItsScheme();
     void polarIsRefusedWithAWarning();
 
 private:
@@ -874,6 +878,91 @@ void tst_BarsGraph::tapOpensTheTappedBarsRowInTheSliceAndAnotherClosesIt()
     QTRY_VERIFY(!m_d->slice.view->isVisible());
     QTRY_COMPARE(m_graph->width(), qreal(480));
     QCOMPARE(m_series->selectedBar(), QPoint(2, 0));
+}
+
+void tst_BarsGraph::sliceViewFollowsTheThemeAndItsScheme()
+{
+    // Behind the graph's parent a colour no theme has, which shows wherever
+    // the slice view would be see-through.
+    const QColor behind(0xa0, 0x20, 0xa0);
+    QVERIFY(show("Rectangle {\n    anchors.fill: parent\n    color: \"" + behind.name().toLatin1()
+                         + "\"\nItem {\n    anchors.fill: parent\n"
+                 + document(Hint::Default,
+                            "    selectionMode: Graphs3D.SelectionFlag.Slice | "
+                            "Graphs3D.SelectionFlag.ItemAndRow\n"
+                            "    columnAxis: Category3DAxis { labels: [\"a\", \"b\", \"c\"] }\n")
+                 + "}\n}\n",
+                 grid(3, 3, 3.0f)));
+    QGraphsTheme *theme = m_graph->theme();
+    m_series->setSelectedBar(QPoint(1, 1));
+    QTRY_VERIFY(m_d->slice.view && m_d->slice.view->isVisible());
+    QTRY_COMPARE(m_graph->width(), qreal(int(0.2 * 480)));
+    QVERIFY(m_window->waitForFrames(2));
+
+    // Beside the sliced bars, right of the graph's corner, and below it.
+    const QPointF besideTheBars[] = { QPointF(470, 10), QPointF(470, 350), QPointF(10, 350) };
+    const QPointF inTheCorner(m_graph->width() / 2, m_graph->height() / 2);
+    const auto checkSliceBackground = [&](const QColor &expected) {
+        const QImage image = m_window->grab();
+        for (const QPointF &point : besideTheBars)
+            PLOTARA_COMPARE_PIXEL(image, point, expected, 3);
+        // Above it the sliced bars show, and the graph in its corner.
+        const QColor selected = PlotaraTest::pixelColor(image, inSlice(1, 1, true));
+        QVERIFY2(leansGreen(selected), PlotaraTest::colorName(selected));
+        const QColor corner = PlotaraTest::pixelColor(image, inTheCorner);
+        QVERIFY2(!PlotaraTest::colorsMatch(corner, expected, 3), PlotaraTest::colorName(corner));
+    };
+    checkSliceBackground(theme->backgroundColor());
+    if (QTest::currentTestFailed())
+        return;
+
+    // The scheme switches while the slice is open: the background, the grid
+    // and the labels of the slice view follow.
+    const QColor lightBackground = theme->backgroundColor();
+    const QColor lightGrid = theme->gridMainColor();
+    const QColor lightLabels = theme->axisXLabelColor();
+    theme->setColorScheme(QGraphsTheme::ColorScheme::Dark);
+    QVERIFY(theme->backgroundColor() != lightBackground);
+    QVERIFY(theme->gridMainColor() != lightGrid);
+    QVERIFY(theme->axisXLabelColor() != lightLabels);
+    QVERIFY(m_window->waitForFrames(2));
+    checkSliceBackground(theme->backgroundColor());
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(m_d->slice.gridMaterial->baseColor(), theme->gridMainColor());
+    QQuick3DRepeater *horizontal = m_d->slice.horizontalLabels;
+    QVERIFY(horizontal->count() > 0);
+    for (int i = 0; i < horizontal->count(); ++i) {
+        QCOMPARE(horizontal->objectAt(i)->property("labelTextColor").value<QColor>(),
+                 theme->axisXLabelColor());
+    }
+    QQuick3DRepeater *vertical = m_d->slice.verticalLabels;
+    QVERIFY(vertical->count() > 0);
+    QCOMPARE(vertical->objectAt(0)->property("labelTextColor").value<QColor>(),
+             theme->axisYLabelColor());
+
+    // One theme colour alone reaches the slice view too.
+    theme->setGridMainColor(QColor(0x10, 0xc0, 0x40));
+    theme->setAxisYLabelColor(QColor(0xc0, 0x40, 0x10));
+    QVERIFY(m_window->waitForFrames(2));
+    QCOMPARE(m_d->slice.gridMaterial->baseColor(), QColor(0x10, 0xc0, 0x40));
+    QCOMPARE(vertical->objectAt(0)->property("labelTextColor").value<QColor>(),
+             QColor(0xc0, 0x40, 0x10));
+
+    // Without the theme's background the slice view is see-through, like
+    // the graph.
+    theme->setBackgroundVisible(false);
+    QVERIFY(m_window->waitForFrames(2));
+    const QImage image = m_window->grab();
+    for (const QPointF &point : besideTheBars)
+        PLOTARA_COMPARE_PIXEL(image, point, behind, 3);
+
+    // With the slice view beneath the graph its background stays beneath it.
+    theme->setBackgroundVisible(true);
+    m_graph->scene()->setSecondarySubviewOnTop(false);
+    QVERIFY(m_window->waitForFrames(2));
+    QCOMPARE(m_d->slice.view->z(), -1.0);
+    checkSliceBackground(theme->backgroundColor());
 }
 
 void tst_BarsGraph::polarIsRefusedWithAWarning()
