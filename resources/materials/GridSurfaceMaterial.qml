@@ -1,13 +1,9 @@
 import QtQuick
 import QtQuick3D
 
-// The wireframe of a surface: the surface's mesh as lines, placed from the
-// same height texture.
+// The wireframe of a surface: the surface's vertices joined by lines.
 CustomMaterial {
     property color gridColor: "black"
-    property TextureInput height: TextureInput {}
-    property vector2d vertices: Qt.vector2d(1, 1)
-    property vector2d range: Qt.vector2d(1, 1)
     property real graphHeight: 1
 
     shadingMode: CustomMaterial.Unshaded

@@ -1,18 +1,13 @@
 import QtQuick
 import QtQuick3D
 
-// A surface of a 3D graph. Its mesh is the grid's topology only: the
-// positions come from the height texture, one texel per sampled item, so
-// that new values rewrite the texture and not the mesh.
+// A surface of a 3D graph. Its mesh holds a vertex per item of the grid
+// (position, normal and grid coordinate); new values rewrite the vertices
+// and keep the triangles.
 CustomMaterial {
     property TextureInput custex: TextureInput {}
-    property TextureInput height: TextureInput {}
     property TextureInput baseColor: TextureInput {}
-    property real xDiff: 0
-    property real yDiff: 0
     property real graphHeight: 1
-    property vector2d uvOffset: Qt.vector2d(0, 0)
-    property vector2d size: Qt.vector2d(1, 1)
     property vector2d vertCount: Qt.vector2d(1, 1)
     property real gradientMin: 0
     property real gradientHeight: 1

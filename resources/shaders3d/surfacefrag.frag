@@ -3,19 +3,17 @@
 // one colour, 3 the series' texture), lit by the graph's light. With
 // wireframe on, the grid's lines are drawn over it in their own colour,
 // unlit, about a pixel wide, from the fragment's distance to the nearest
-// row or column.
+// row or column. UV0 is the grid coordinate (column, row).
 
-VARYING vec2 sampleUv;
 VARYING vec3 modelPosition;
-VARYING vec2 gridCoordinate;
 
 // The share of the fragment the surface keeps beside its lines.
 float surfaceShare = 1.0;
 
 void MAIN()
 {
-    // Parts beyond the sampled grid and above or below the box are cut off.
-    if (sampleUv.x > 1.01 || sampleUv.y > 1.01 || abs(VAR_WORLD_POSITION.y) > graphHeight)
+    // Parts above or below the box are cut off.
+    if (abs(VAR_WORLD_POSITION.y) > graphHeight)
         discard;
     vec4 color;
     if (colorStyle == 0) {
@@ -25,7 +23,7 @@ void MAIN()
     } else if (colorStyle == 2) {
         color = uniformColor;
     } else {
-        vec2 t = UV0 + uvOffset / max(vertCount - vec2(1.0), vec2(1.0));
+        vec2 t = UV0 / max(vertCount - vec2(1.0), vec2(1.0));
         if (flipU)
             t.x = 1.0 - t.x;
         if (flipV)
@@ -33,8 +31,7 @@ void MAIN()
         color = texture(baseColor, t);
     }
     if (wireframe) {
-        vec2 distance = abs(fract(gridCoordinate - 0.5) - 0.5)
-                / max(fwidth(gridCoordinate), vec2(1e-6));
+        vec2 distance = abs(fract(UV0 - 0.5) - 0.5) / max(fwidth(UV0), vec2(1e-6));
         float line = (1.0 - min(min(distance.x, distance.y), 1.0)) * gridColor.a;
         surfaceShare = 1.0 - line;
         color.rgb *= surfaceShare;

@@ -1,4 +1,4 @@
-#include "soak.h"
+#include "soak3d.h"
 
 #include <plotaratest.h>
 
@@ -92,10 +92,6 @@ void edit(QQuickGraphsSurface *graph, int round)
     }
 }
 
-// How a round lets go of its graph: all at once, the series first while
-// the graph shows it, or the axes and the theme first.
-enum class Teardown { Graph, SeriesFirst, AxesAndThemeFirst };
-
 } // namespace
 
 // Surface graphs built, shown, edited and destroyed many times, and a
@@ -112,78 +108,67 @@ private slots:
     void liveUpdatesLeaveTheHeapBounded();
 
 private:
-    QQuickGraphsSurface *createGraph(QQmlComponent &component);
-
     std::unique_ptr<PlotaraTest::QmlWindow> m_window;
 };
 
 void tst_SoakSurface::initTestCase()
 {
-    m_window = std::make_unique<PlotaraTest::QmlWindow>("import QtQuick\nItem {}\n",
-                                                        QSize(64, 48));
-    QVERIFY2(m_window->rootObject(), qPrintable(m_window->errors()));
-    QVERIFY(m_window->waitForExposed());
-}
-
-QQuickGraphsSurface *tst_SoakSurface::createGraph(QQmlComponent &component)
-{
-    return Soak::createItem<QQuickGraphsSurface>(component, m_window->rootObject());
+    QString failure;
+    m_window = Soak::showEmptyWindow(QSize(64, 48), &failure);
+    QVERIFY2(m_window, qPrintable(failure));
 }
 
 void tst_SoakSurface::roundsLeaveTheHeapWhereTheFirstLeftIt()
 {
-    QQuickWindow *window = m_window->view();
-    QQmlComponent component(m_window->view()->engine());
-    component.setData(SurfaceQml, QUrl());
-    QVERIFY2(component.isReady(), qPrintable(component.errorString()));
+    QString failure;
+    const auto component = Soak::graphComponent(*m_window, SurfaceQml, &failure);
+    QVERIFY2(component, qPrintable(failure));
 
-    const int rounds = Soak::rounds();
     // Twelve rounds meet every pairing of the teardowns with the edits' odd
-    // and even rounds and their four texture and height-map steps.
-    Soak::Run run("surface rounds", "rounds", 12, m_window->view());
-    for (int round = 0; round < rounds; ++round) {
-        QPointer<QQuickGraphsSurface> graph = createGraph(component);
-        QVERIFY(graph);
+    // and even rounds and their four texture and height-map steps, and the
+    // heap differs by up to 90 KB from one of them to the next: where the
+    // heap is measured, the count is one whose second half falls into eight
+    // stretches of whole cycles (2 + 192 k rounds), so that every point of
+    // it is taken after the same step of the cycle.
+    constexpr int Cycle = 12;
+    const int rounds = Soak::heapIsMeasured()
+            ? 2 + 16 * Cycle * qMax(1, qRound((Soak::rounds() - 2) / (16.0 * Cycle)))
+            : Soak::rounds();
+    // Each round makes a View3D, which costs Qt some 130 bytes the window
+    // keeps: the rounds may grow the heap by what plain View3D rounds do,
+    // measured first in this process, and by no more than the bound beyond
+    // it.
+    const double viewGrowth = Soak::viewGrowthPerStep(m_window->view(), 200);
+    Soak::Run run("surface rounds", "rounds", Cycle, m_window->view());
+    run.allowGrowthPerStep(viewGrowth, Cycle);
+    Soak::RoundSteps<QQuickGraphsSurface> steps;
+    steps.fill = [](QQuickGraphsSurface *graph, int round) {
         seriesOf(graph)->dataProxy()->resetArray(waves(round));
-        Soak::renderFrame(window);
+    };
+    steps.edit = [](QQuickGraphsSurface *graph, int round) {
         edit(graph, round);
         // A tap on the surface's middle, picked with the edited data.
         graph->doPicking(QPointF(graph->width() / 2, graph->height() / 2));
-        Soak::renderFrame(window);
-        switch (Teardown(round % 3)) {
-        case Teardown::Graph:
-            break;
-        case Teardown::SeriesFirst:
-            delete seriesOf(graph);
-            Soak::renderFrame(window);
-            break;
-        case Teardown::AxesAndThemeFirst:
-            delete graph->axisX();
-            delete graph->axisY();
-            delete graph->theme();
-            Soak::renderFrame(window);
-            break;
-        }
-        delete graph;
-        Soak::settle();
-        run.passed(round, rounds);
-    }
-    QString failure;
-    QVERIFY2(run.finish(rounds, &failure), qPrintable(failure));
+    };
+    steps.series = [](QQuickGraphsSurface *graph) { return seriesOf(graph); };
+    steps.axes = [](QQuickGraphsSurface *graph) {
+        return QObjectList{ graph->axisX(), graph->axisY() };
+    };
+    QVERIFY2(Soak::runRounds(*component, m_window->rootObject(), run, rounds, steps, &failure),
+             qPrintable(failure));
 }
 
 void tst_SoakSurface::liveUpdatesLeaveTheHeapBounded()
 {
-    QQuickWindow *window = m_window->view();
-    QQmlComponent component(m_window->view()->engine());
-    component.setData(SurfaceQml, QUrl());
-    QVERIFY2(component.isReady(), qPrintable(component.errorString()));
-    std::unique_ptr<QQuickGraphsSurface> graph(createGraph(component));
+    QString failure;
+    const auto component = Soak::graphComponent(*m_window, SurfaceQml, &failure);
+    QVERIFY2(component, qPrintable(failure));
+    std::unique_ptr<QQuickGraphsSurface> graph(
+            Soak::createItem<QQuickGraphsSurface>(*component, m_window->rootObject()));
     QVERIFY(graph);
     QSurface3DSeries *series = seriesOf(graph.get());
     series->dataProxy()->resetArray(waves(0));
 
-    const int frames = Soak::frames();
     // Every row is replaced in turn with one of ten phases of the wave, and
     // every tenth frame selects a point of another row and column: after
     // 400 frames every state (heights, selected point, item label text) has
@@ -192,20 +177,16 @@ void tst_SoakSurface::liveUpdatesLeaveTheHeapBounded()
     constexpr int SelectionEvery = 10;
     constexpr int Cycle = SelectionEvery * Rows;
     Soak::Run run("surface live", "frames", Cycle, m_window->view());
-    for (int frame = 0; frame < frames; ++frame) {
+    const auto step = [series](int frame) {
         const int row = frame % Rows;
         series->dataProxy()->setRow(row, waveRow(row, frame / Rows % SelectionEvery));
         if (frame % SelectionEvery == 0) {
             const int step = frame / SelectionEvery % Rows;
             series->setSelectedPoint(QPoint(step % Columns, step * 7 % Rows));
         }
-        Soak::renderFrame(window);
-        if (frame % 100 == 0)
-            Soak::settle();
-        run.passed(frame, frames);
-    }
-    QString failure;
-    QVERIFY2(run.finish(frames, &failure), qPrintable(failure));
+    };
+    QVERIFY2(Soak::runFrames(m_window->view(), run, Soak::frames(), step, &failure),
+             qPrintable(failure));
 }
 
 QTEST_MAIN(tst_SoakSurface)

@@ -1,7 +1,6 @@
 // The scene a surface series shows in: its surface and wireframe models,
-// their mesh (built once per grid size), the height texture the shaders
-// take positions from (rewritten when values change), the materials, and
-// the selection pointer.
+// their topology (built once per grid size), the vertices (rewritten when
+// values change), the materials, and the selection pointer.
 
 #include "qquickgraphssurface.h"
 #include "qquickgraphssurface_p.h"
@@ -20,7 +19,9 @@
 #include <QtQuick3D/private/qquick3dtexture_p.h>
 #include <QtQuick3D/qquick3dtexturedata.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 using GraphsScene::adopt;
 using GraphsScene::appendMaterial;
@@ -51,32 +52,25 @@ QQuick3DTexture *clampedTexture(QQuick3DObject *parent)
     return texture;
 }
 
-// Writes the sampled part of the grid: one texel (the normalised vertex)
-// and one vertex per item, and returns the bounds of the vertices.
+// Writes the vertices of the sampled part of the grid at their grid index
+// (columns a row): positions and grid coordinates; returns the bounds of
+// the finite ones.
 template <bool Polar>
 void sample(const QSurfaceDataArray &array, const QRect &space, qsizetype columns,
-            qsizetype rows, const SurfaceMapping &mapping, float *texel, SurfaceVertex *vertex,
-            QVector3D &low, QVector3D &high)
+            const SurfaceMapping &mapping, SurfaceVertex *vertices, QVector3D &low,
+            QVector3D &high)
 {
-    const float uStep = columns > 1 ? 1.0f / float(columns - 1) : 0.0f;
-    const float vStep = rows > 1 ? 1.0f / float(rows - 1) : 0.0f;
     bool first = true;
     for (int i = space.top(); i <= space.bottom(); ++i) {
         const QSurfaceDataRow &row = array.at(i);
         const bool whole = row.size() > space.right();
-        for (int j = space.left(); j <= space.right(); ++j) {
+        SurfaceVertex *vertex = vertices + i * columns + space.left();
+        for (int j = space.left(); j <= space.right(); ++j, ++vertex) {
             const QSurfaceDataItem &item = whole ? row.at(j) : SurfaceMesh::itemAt(array, i, j);
             const QVector3D p = Polar ? mapping.mapPolar(item.position())
                                       : mapping.mapCartesian(item.position());
-            texel[0] = p.x();
-            texel[1] = p.y();
-            texel[2] = p.z();
-            texel[3] = 0.0f;
-            texel += 4;
             vertex->position = p;
-            vertex->uv = QVector2D(float(j) * uStep, float(i) * vStep);
-            vertex->coordinate = QPoint(j, i);
-            ++vertex;
+            vertex->coordinate = QVector2D(float(j), float(i));
             if (!(std::isfinite(p.x()) && std::isfinite(p.y()) && std::isfinite(p.z())))
                 continue;
             if (first) {
@@ -88,6 +82,44 @@ void sample(const QSurfaceDataArray &array, const QRect &space, qsizetype column
             high = QVector3D(qMax(high.x(), p.x()), qMax(high.y(), p.y()), qMax(high.z(), p.z()));
         }
     }
+}
+
+// The normals of the sampled vertices, from their neighbours along the row
+// and the column (the vertex itself at the edges of the sample space),
+// turned up for a surface seen from above whichever way x and z run.
+void computeNormals(SurfaceVertex *vertices, qsizetype columns, const QRect &space, float sign)
+{
+    for (int i = space.top(); i <= space.bottom(); ++i) {
+        SurfaceVertex *line = vertices + i * columns;
+        const SurfaceVertex *previous = i > space.top() ? line - columns : line;
+        const SurfaceVertex *next = i < space.bottom() ? line + columns : line;
+        for (int j = space.left(); j <= space.right(); ++j) {
+            const int left = j > space.left() ? j - 1 : j;
+            const int right = j < space.right() ? j + 1 : j;
+            const QVector3D across = line[right].position - line[left].position;
+            const QVector3D along = next[j].position - previous[j].position;
+            QVector3D n = QVector3D::crossProduct(across, along) * sign;
+            const float length = std::sqrt(n.lengthSquared());
+            n = length > 0.0f && std::isfinite(length) ? n / length : QVector3D(0.0f, 1.0f, 0.0f);
+            line[j].normal = n;
+        }
+    }
+}
+
+// Vertices outside the sample space take the nearest sampled vertex: the
+// triangles there shrink to nothing and draw no pixels.
+void clampOutside(SurfaceVertex *vertices, qsizetype columns, qsizetype rows, const QRect &space)
+{
+    for (int i = space.top(); i <= space.bottom(); ++i) {
+        SurfaceVertex *line = vertices + i * columns;
+        std::fill(line, line + space.left(), line[space.left()]);
+        std::fill(line + space.right() + 1, line + columns, line[space.right()]);
+    }
+    const size_t bytes = size_t(columns) * sizeof(SurfaceVertex);
+    for (qsizetype i = 0; i < space.top(); ++i)
+        std::memcpy(vertices + i * columns, vertices + space.top() * columns, bytes);
+    for (qsizetype i = space.bottom() + 1; i < rows; ++i)
+        std::memcpy(vertices + i * columns, vertices + space.bottom() * columns, bytes);
 }
 
 } // namespace
@@ -161,8 +193,6 @@ void QQuickGraphsSurfacePrivate::removeModel(SurfaceModel *record)
                 model->deleteLater();
             }
         }
-        if (record->heightTexture)
-            record->heightTexture->deleteLater();
         models.erase(it);
         surfaceChanges |= SurfaceChange::SelectedPoint;
         q_func()->emitNeedRender();
@@ -186,8 +216,10 @@ void QQuickGraphsSurfacePrivate::applyVisibility(SurfaceModel &record)
     }
     // With the surface the lines are drawn in its own pass; alone, by the
     // line mesh.
+    const bool lines = drawn && wireframe && !surface;
     if (record.gridModel)
-        record.gridModel->setVisible(drawn && wireframe && !surface);
+        record.gridModel->setVisible(lines);
+    updateLines(record, lines);
     if (!series)
         return;
     if (record.customMaterial) {
@@ -198,22 +230,29 @@ void QQuickGraphsSurfacePrivate::applyVisibility(SurfaceModel &record)
         setUniform(record.gridMaterial, "gridColor", series->wireframeColor());
 }
 
-void QQuickGraphsSurfacePrivate::ensureHeightTexture(SurfaceModel &record)
+// The line mesh is built and given the vertices only while it is drawn.
+void QQuickGraphsSurfacePrivate::updateLines(SurfaceModel &record, bool drawn)
 {
-    if (record.heightTexture)
+    SurfaceGeometry *geometry = record.gridGeometry;
+    if (!geometry)
         return;
-    Q_Q(QQuickGraphsSurface);
-    record.heightTexture = new QQuick3DTexture;
-    record.heightTexture->setParent(q);
-    record.heightTexture->setParentItem(q->rootNode());
-    record.heightTexture->setHorizontalTiling(QQuick3DTexture::ClampToEdge);
-    record.heightTexture->setVerticalTiling(QQuick3DTexture::ClampToEdge);
-    record.heightTexture->setMinFilter(QQuick3DTexture::Nearest);
-    record.heightTexture->setMagFilter(QQuick3DTexture::Nearest);
-    record.heightTexture->setMipFilter(QQuick3DTexture::None);
-    record.heightData = adopt(new QQuick3DTextureData, record.heightTexture);
-    record.heightData->setFormat(QQuick3DTextureData::RGBA32F);
-    record.heightTexture->setTextureData(record.heightData);
+    if (!drawn) {
+        if (!record.gridIndices.isEmpty() || !geometry->vertexData().isEmpty()) {
+            record.gridIndices.clear();
+            geometry->setTopology(QByteArray());
+            geometry->setVertices(QByteArray(), QVector3D(), QVector3D());
+        }
+        return;
+    }
+    if (record.gridIndices.isEmpty()) {
+        SurfaceMesh::gridLines(record.columnCount, record.rowCount, 0, 0, record.columnCount,
+                               record.rowCount, record.gridIndices);
+        geometry->setTopology(record.gridIndices);
+    }
+    if (geometry->vertexData().constData() != record.vertices.constData()
+        || geometry->vertexData().size() != record.vertices.size()) {
+        geometry->setVertices(record.vertices, record.boundsMin, record.boundsMax);
+    }
 }
 
 void QQuickGraphsSurfacePrivate::updateModel(SurfaceModel &record)
@@ -226,8 +265,8 @@ void QQuickGraphsSurfacePrivate::updateModel(SurfaceModel &record)
     QAbstract3DAxis *axisX = axes[0];
     QAbstract3DAxis *axisZ = axes[2];
     if (array.isEmpty() || array.constFirst().isEmpty() || !axisX || !axisZ) {
-        // Nothing to show: the models hide, the mesh is kept for the next
-        // grid of its size.
+        // Nothing to show: the models hide, the topology is kept for the
+        // next grid of its size.
         record.sampleSpace = QRect();
         record.vertices.clear();
         record.pickMesh.clear();
@@ -238,6 +277,7 @@ void QQuickGraphsSurfacePrivate::updateModel(SurfaceModel &record)
 
     const qsizetype columns = qMin(array.constFirst().size(), SurfaceMesh::MaxGridSize);
     const qsizetype rows = qMin(array.size(), SurfaceMesh::MaxGridSize);
+    bool reordered = false;
     if (columns != record.columnCount || rows != record.rowCount) {
         record.columnCount = columns;
         record.rowCount = rows;
@@ -250,28 +290,23 @@ void QQuickGraphsSurfacePrivate::updateModel(SurfaceModel &record)
     if (ascendingX != record.ascendingX || ascendingZ != record.ascendingZ) {
         record.ascendingX = ascendingX;
         record.ascendingZ = ascendingZ;
-        record.gridDimensionsChanged = true;
+        reordered = true;
     }
     record.sampleSpace = space;
 
     // A selected vertex the grid no longer holds in range is dropped.
     if (record.hasSelectedVertex) {
-        const QPoint at = record.selectedVertex.coordinate;
+        const QPoint at = record.selectedCoordinate;
         const QSurfaceDataItem &item = SurfaceMesh::itemAt(
                 array, qMin<qsizetype>(rows - 1, at.y()), qMin<qsizetype>(columns - 1, at.x()));
-        if (record.gridDimensionsChanged || item.x() < axisX->min() || item.x() > axisX->max()
-            || item.z() < axisZ->min() || item.z() > axisZ->max()) {
+        if (record.gridDimensionsChanged || reordered || item.x() < axisX->min()
+            || item.x() > axisX->max() || item.z() < axisZ->min() || item.z() > axisZ->max()) {
             record.hasSelectedVertex = false;
         }
     }
 
-    ensureHeightTexture(record);
     QQuick3DCustomMaterial *material = record.customMaterial;
     if (!space.isValid()) {
-        record.heightData->setSize(QSize(1, 1));
-        record.heightData->setTextureData(QByteArray(4 * int(sizeof(float)), '\0'));
-        if (material)
-            setTextureInput(material, "height", record.heightTexture);
         record.vertices.clear();
         record.pickMesh.clear();
         record.pickMeshDirty = false;
@@ -279,92 +314,52 @@ void QQuickGraphsSurfacePrivate::updateModel(SurfaceModel &record)
         return;
     }
 
-    const int width = space.width();
-    const int height = space.height();
     if (material) {
-        setUniform(material, "xDiff", 1.0f / float(space.right() - space.left()));
-        setUniform(material, "yDiff", 1.0f / float(space.bottom() - space.top()));
         setUniform(material, "flatShading", series->isFlatShadingEnabled());
         setUniform(material, "graphHeight", scaleWithBackground.y());
-        setUniform(material, "uvOffset", QVector2D(float(space.left()), float(space.top())));
-        setUniform(material, "size", QVector2D(float(width), float(height)));
         setUniform(material, "vertCount", QVector2D(float(columns), float(rows)));
         setUniform(material, "flipU", !record.ascendingX);
         setUniform(material, "flipV", !record.ascendingZ);
     }
 
-    // The texels: written into a buffer of their own, so that the copy the
-    // scene still holds is never copied first.
-    const qsizetype count = qsizetype(width) * height;
-    QByteArray texels = record.heightData->textureData();
-    record.heightData->setTextureData(QByteArray());
-    const qsizetype bytes = count * 4 * qsizetype(sizeof(float));
-    if (texels.size() != bytes || !texels.isDetached())
-        texels = QByteArray(bytes, Qt::Uninitialized);
-    record.vertices.resize(count);
+    // The vertices: written into a buffer of their own, so that the copy
+    // the scene still holds is never copied first.
+    const qsizetype bytes = columns * rows * qsizetype(sizeof(SurfaceVertex));
+    QByteArray vertices = std::move(record.vertices);
+    record.vertices = QByteArray();
+    if (vertices.size() != bytes || !vertices.isDetached())
+        vertices = QByteArray(bytes, Qt::Uninitialized);
+    auto *out = reinterpret_cast<SurfaceVertex *>(vertices.data());
     const SurfaceMapping mapping = this->mapping();
     QVector3D low;
     QVector3D high;
-    auto *texel = reinterpret_cast<float *>(texels.data());
     if (polar)
-        sample<true>(array, space, columns, rows, mapping, texel, record.vertices.data(), low, high);
+        sample<true>(array, space, columns, mapping, out, low, high);
     else
-        sample<false>(array, space, columns, rows, mapping, texel, record.vertices.data(), low, high);
+        sample<false>(array, space, columns, mapping, out, low, high);
+    computeNormals(out, columns, space,
+                   record.ascendingX == record.ascendingZ ? 1.0f : -1.0f);
+    clampOutside(out, columns, rows, space);
     record.boundsMin = low;
     record.boundsMax = high;
-    if (record.heightData->size() != QSize(width, height))
-        record.heightData->setSize(QSize(width, height));
-    record.heightData->setTextureData(texels);
-    if (material)
-        setTextureInput(material, "height", record.heightTexture);
-
-    if (record.gridDimensionsChanged)
-        rebuildFullGrid(record, mapping);
+    record.vertices = vertices;
+    record.geometry->setVertices(vertices, low, high);
+    if (record.gridDimensionsChanged) {
+        SurfaceMesh::triangles(columns, rows, record.indices);
+        record.geometry->setTopology(record.indices);
+        // The line mesh is made again when drawn.
+        record.gridIndices.clear();
+        record.gridDimensionsChanged = false;
+    }
 
     if (QQuick3DCustomMaterial *grid = record.gridMaterial) {
-        setTextureInput(grid, "height", record.heightTexture);
         setUniform(grid, "gridColor", series->wireframeColor());
-        setUniform(grid, "range", QVector2D(float(width), float(height)));
-        setUniform(grid, "vertices", QVector2D(float(columns), float(rows)));
         setUniform(grid, "graphHeight", scaleWithBackground.y());
     }
     record.pickMeshDirty = true;
     applyVisibility(record);
     updateMaterial(record);
     surfaceChanges |= SurfaceChange::SelectedPoint;
-}
-
-// The mesh of the whole grid: its vertices, two triangles a cell and the
-// wireframe. Made when the grid's size or the order of its x or z changes;
-// the positions the shaders draw come from the height texture.
-void QQuickGraphsSurfacePrivate::rebuildFullGrid(SurfaceModel &record,
-                                                 const SurfaceMapping &mapping)
-{
-    const QSurfaceDataArray &array = record.series->dataArray();
-    const qsizetype columns = record.columnCount;
-    const qsizetype rows = record.rowCount;
-    record.gridVertices.resize(columns * rows * qsizetype(sizeof(SurfaceVertex)));
-    auto *vertex = reinterpret_cast<SurfaceVertex *>(record.gridVertices.data());
-    const float uStep = columns > 1 ? 1.0f / float(columns - 1) : 0.0f;
-    const float vStep = rows > 1 ? 1.0f / float(rows - 1) : 0.0f;
-    for (qsizetype i = 0; i < rows; ++i) {
-        const float v = float(i) * vStep;
-        for (qsizetype j = 0; j < columns; ++j) {
-            const float u = float(j) * uStep;
-            vertex->position = mapping.map(SurfaceMesh::itemAt(array, i, j).position());
-            vertex->uv = QVector2D(record.ascendingX ? u : 1.0f - u,
-                                   record.ascendingZ ? v : 1.0f - v);
-            vertex->coordinate = QPoint(int(j), int(i));
-            ++vertex;
-        }
-    }
-    SurfaceMesh::triangles(columns, rows, record.indices);
-    SurfaceMesh::gridLines(columns, rows, 0, 0, columns, rows, record.gridIndices);
-    record.geometry->setMesh(record.gridVertices, record.indices, record.boundsMin,
-                             record.boundsMax);
-    record.gridGeometry->setMesh(record.gridVertices, record.gridIndices, record.boundsMin,
-                                 record.boundsMax);
-    record.gridDimensionsChanged = false;
 }
 
 void QQuickGraphsSurfacePrivate::updateMaterial(SurfaceModel &record)
@@ -406,8 +401,6 @@ void QQuickGraphsSurfacePrivate::updateMaterial(SurfaceModel &record)
         }
         setTextureInput(material, "custex", record.texture);
     }
-    if (record.heightTexture)
-        setTextureInput(material, "height", record.heightTexture);
     setUniform(material, "flatShading", series->isFlatShadingEnabled());
 }
 

@@ -40,10 +40,14 @@ Q_DECLARE_FLAGS(QQuickGraphsSurfaceChanges, QQuickGraphsSurfaceChange)
 Q_DECLARE_OPERATORS_FOR_FLAGS(QQuickGraphsSurfaceChanges)
 
 // One series' share of the scene: its surface and wireframe models, their
-// mesh and materials, the height texture the shaders read positions from,
-// and the sampled vertices that picking searches.
+// mesh and materials, and the sampled vertices that picking searches.
 struct SurfaceModel
 {
+    const SurfaceVertex *vertexData() const
+    {
+        return reinterpret_cast<const SurfaceVertex *>(vertices.constData());
+    }
+
     QSurface3DSeries *series = nullptr;
     QQuick3DModel *model = nullptr;
     QQuick3DModel *gridModel = nullptr;
@@ -56,19 +60,16 @@ struct SurfaceModel
     QQuickGraphsTextureData *gradientData = nullptr;
     QLinearGradient appliedGradient;
     bool gradientApplied = false;
-    // Positions of the sample space, one RGBA32F texel per vertex.
-    QQuick3DTexture *heightTexture = nullptr;
-    QQuick3DTextureData *heightData = nullptr;
     // The series' own texture (textured surfaces), made anew when the
     // series' texture changes.
     QQuick3DTexture *colorTexture = nullptr;
     QQuick3DTextureData *colorTextureData = nullptr;
     bool textureDirty = true;
 
-    // The vertices of the sample space, row after row (picking searches
-    // them), and the full grid's mesh: vertices, triangles and lines.
-    QList<SurfaceVertex> vertices;
-    QByteArray gridVertices;
+    // The vertices of the whole grid, row after row, those outside the
+    // sample space on its edge: the surface draws them and picking searches
+    // them. The triangles, and the lines while wireframe alone is drawn.
+    QByteArray vertices;
     QByteArray indices;
     QByteArray gridIndices;
     qsizetype columnCount = 0;
@@ -84,7 +85,7 @@ struct SurfaceModel
 
     // Selection: the vertex the last tap found, and whether the tap hit this
     // series.
-    SurfaceVertex selectedVertex;
+    QPoint selectedCoordinate;
     bool hasSelectedVertex = false;
     bool picked = false;
     SurfaceMesh::PickMesh pickMesh;
@@ -130,8 +131,7 @@ public:
     void updateMaterial(SurfaceModel &model);
     void applyVisibility(SurfaceModel &model);
     void updateTexture(SurfaceModel &model);
-    void ensureHeightTexture(SurfaceModel &model);
-    void rebuildFullGrid(SurfaceModel &model, const SurfaceMapping &mapping);
+    void updateLines(SurfaceModel &model, bool drawn);
     QQuick3DCustomMaterial *createMaterial(const char *url, QQuick3DModel *model);
     void createSelectionPointer();
     void updateTopGrid();

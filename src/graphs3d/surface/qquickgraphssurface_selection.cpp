@@ -86,12 +86,10 @@ void QQuickGraphsSurfacePrivate::storeSelection(QSurface3DSeries *series, const 
         // tap finds it.
         const QRect &space = model->sampleSpace;
         model->hasSelectedVertex = space.isValid() && space.contains(position)
-                && model->vertices.size() == qsizetype(space.width()) * space.height();
-        if (model->hasSelectedVertex) {
-            model->selectedVertex = model->vertices.at(
-                    qsizetype(position.y() - space.top()) * space.width() + position.x()
-                    - space.left());
-        }
+                && model->vertices.size()
+                        == model->columnCount * model->rowCount * qsizetype(sizeof(SurfaceVertex));
+        if (model->hasSelectedVertex)
+            model->selectedCoordinate = position;
     }
     if (series)
         QSurface3DSeriesPrivate::get(series)->setSelectedPoint(position);
@@ -251,8 +249,8 @@ void QQuickGraphsSurfacePrivate::updatePickMeshes()
         if (!model->pickMeshDirty)
             continue;
         const QRect &space = model->sampleSpace;
-        if (space.isValid())
-            SurfaceMesh::buildPickMesh(model->vertices, space.width(), space.height(),
+        if (space.isValid() && !model->vertices.isEmpty())
+            SurfaceMesh::buildPickMesh(model->vertexData(), model->columnCount, space,
                                        model->pickMesh);
         else
             model->pickMesh.clear();
@@ -324,13 +322,16 @@ bool QQuickGraphsSurfacePrivate::pickAt(QPointF point)
         model->hasSelectedVertex = false;
     }
     // Series without sampled vertices are passed over.
-    const qsizetype index = SurfaceMesh::nearestVertex(hitModel->vertices, hit);
-    if (index < 0) {
+    const QPoint coordinate = hitModel->vertices.isEmpty()
+            ? QPoint(-1, -1)
+            : SurfaceMesh::nearestVertex(hitModel->vertexData(), hitModel->columnCount,
+                                         hitModel->sampleSpace, hit);
+    if (coordinate.x() < 0) {
         q->clearSelection();
         return false;
     }
-    hitModel->selectedVertex = hitModel->vertices.at(index);
+    hitModel->selectedCoordinate = coordinate;
     hitModel->hasSelectedVertex = true;
-    hitModel->series->setSelectedPoint(hitModel->selectedVertex.coordinate);
+    hitModel->series->setSelectedPoint(coordinate);
     return true;
 }

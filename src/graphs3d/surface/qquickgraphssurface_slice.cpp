@@ -158,9 +158,11 @@ void QQuickGraphsSurface::updateSliceGraph()
         auto *vertex = reinterpret_cast<SurfaceVertex *>(vertices.data());
         QVector3D low;
         QVector3D high;
+        // The band lies in the view's plane, facing the viewer.
         for (qsizetype k = 0; k < n; ++k) {
             vertex[k].position = lower.at(k) - QVector3D(0.0f, HalfBand, 0.0f);
             vertex[n + k].position = lower.at(k) + QVector3D(0.0f, HalfBand, 0.0f);
+            vertex[k].normal = vertex[n + k].normal = QVector3D(0.0f, 0.0f, 1.0f);
         }
         for (qsizetype k = 0; k < 2 * n; ++k) {
             const QVector3D &p = vertex[k].position;

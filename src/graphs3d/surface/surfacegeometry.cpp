@@ -8,7 +8,9 @@ SurfaceGeometry::SurfaceGeometry(PrimitiveType primitive, QQuick3DObject *parent
     setStride(int(sizeof(SurfaceVertex)));
     addAttribute(Attribute::PositionSemantic, int(offsetof(SurfaceVertex, position)),
                  Attribute::F32Type);
-    addAttribute(Attribute::TexCoord0Semantic, int(offsetof(SurfaceVertex, uv)),
+    addAttribute(Attribute::NormalSemantic, int(offsetof(SurfaceVertex, normal)),
+                 Attribute::F32Type);
+    addAttribute(Attribute::TexCoord0Semantic, int(offsetof(SurfaceVertex, coordinate)),
                  Attribute::F32Type);
     addAttribute(Attribute::IndexSemantic, 0, Attribute::U32Type);
 }
@@ -23,10 +25,17 @@ void SurfaceGeometry::setMesh(const QByteArray &vertices, const QByteArray &indi
     update();
 }
 
-void SurfaceGeometry::setBoundsOnly(QVector3D boundsMin, QVector3D boundsMax)
+void SurfaceGeometry::setTopology(const QByteArray &indices)
 {
-    if (boundsMin == this->boundsMin() && boundsMax == this->boundsMax())
-        return;
+    setIndexData(indices);
+    ++m_meshUpdates;
+    update();
+}
+
+void SurfaceGeometry::setVertices(const QByteArray &vertices, QVector3D boundsMin,
+                                  QVector3D boundsMax)
+{
+    setVertexData(vertices);
     setBounds(boundsMin, boundsMax);
     update();
 }

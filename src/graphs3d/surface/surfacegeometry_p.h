@@ -13,9 +13,10 @@
 #include <QtGui/qvector3d.h>
 #include <QtQuick3D/qquick3dgeometry.h>
 
-// A surface's mesh: vertices in the SurfaceVertex layout (position and
-// texture coordinate read by the shaders) and 32-bit indices, drawn as
-// triangles or as lines.
+// A surface's mesh: vertices in the SurfaceVertex layout (position, normal
+// and grid coordinate, read by the shaders) and 32-bit indices, drawn as
+// triangles or as lines. The indices (the topology) and the vertices are
+// given apart: new values replace the vertices only.
 class Q_PLOTARA_PRIVATE_EXPORT SurfaceGeometry : public QQuick3DGeometry
 {
     Q_OBJECT
@@ -25,9 +26,9 @@ public:
 
     void setMesh(const QByteArray &vertices, const QByteArray &indices, QVector3D boundsMin,
                  QVector3D boundsMax);
-    // The same vertices and indices again, e.g. after the bounds changed.
-    void setBoundsOnly(QVector3D boundsMin, QVector3D boundsMax);
-    // How many times the mesh was given (a test sees whether a change
+    void setTopology(const QByteArray &indices);
+    void setVertices(const QByteArray &vertices, QVector3D boundsMin, QVector3D boundsMax);
+    // How many times the topology was given (a test sees whether a change
     // rebuilt it).
     int meshUpdates() const { return m_meshUpdates; }
 

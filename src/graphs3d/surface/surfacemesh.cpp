@@ -133,29 +133,33 @@ int pickStep(qsizetype width, qsizetype height)
     return qMax(step, 1);
 }
 
-void buildPickMesh(const QList<SurfaceVertex> &vertices, qsizetype width, qsizetype height,
+void buildPickMesh(const SurfaceVertex *vertices, qsizetype columns, const QRect &space,
                    PickMesh &mesh)
 {
     mesh.clear();
-    if (width < 2 || height < 2 || vertices.size() < width * height)
+    const qsizetype width = space.width();
+    const qsizetype height = space.height();
+    if (!vertices || !space.isValid() || width < 2 || height < 2 || space.left() < 0
+        || space.top() < 0 || space.right() >= columns) {
         return;
+    }
     const int step = pickStep(width, height);
     // The rows and columns kept: every step-th, and the last.
-    const auto kept = [step](qsizetype count) {
+    const auto kept = [step](qsizetype first, qsizetype count) {
         QList<qsizetype> lines;
         lines.reserve(count / step + 2);
         for (qsizetype i = 0; i < count - 1; i += step)
-            lines.append(i);
-        lines.append(count - 1);
+            lines.append(first + i);
+        lines.append(first + count - 1);
         return lines;
     };
-    const QList<qsizetype> rows = kept(height);
-    const QList<qsizetype> columns = kept(width);
-    mesh.positions.reserve(rows.size() * columns.size());
+    const QList<qsizetype> rows = kept(space.top(), height);
+    const QList<qsizetype> keptColumns = kept(space.left(), width);
+    mesh.positions.reserve(rows.size() * keptColumns.size());
     bool first = true;
     for (qsizetype row : rows) {
-        for (qsizetype column : columns) {
-            const QVector3D p = vertices.at(row * width + column).position;
+        for (qsizetype column : keptColumns) {
+            const QVector3D p = vertices[row * columns + column].position;
             mesh.positions.append(p);
             if (first) {
                 mesh.boundsMin = mesh.boundsMax = p;
@@ -170,7 +174,7 @@ void buildPickMesh(const QList<SurfaceVertex> &vertices, qsizetype width, qsizet
         }
     }
     QByteArray indices;
-    triangles(columns.size(), rows.size(), indices);
+    triangles(keptColumns.size(), rows.size(), indices);
     const auto *begin = reinterpret_cast<const quint32 *>(indices.constData());
     mesh.indices = QList<quint32>(begin, begin + indices.size() / qsizetype(sizeof(quint32)));
 }
@@ -268,16 +272,23 @@ bool intersect(const PickMesh &mesh, QVector3D origin, QVector3D direction, QVec
     return found;
 }
 
-qsizetype nearestVertex(const QList<SurfaceVertex> &vertices, QVector3D position)
+QPoint nearestVertex(const SurfaceVertex *vertices, qsizetype columns, const QRect &space,
+                     QVector3D position)
 {
-    qsizetype nearest = -1;
+    QPoint nearest(-1, -1);
+    if (!vertices || !space.isValid() || space.left() < 0 || space.top() < 0
+        || space.right() >= columns) {
+        return nearest;
+    }
     float best = std::numeric_limits<float>::infinity();
-    const SurfaceVertex *data = vertices.constData();
-    for (qsizetype i = 0, n = vertices.size(); i < n; ++i) {
-        const float distance = (data[i].position - position).lengthSquared();
-        if (distance < best) {
-            best = distance;
-            nearest = i;
+    for (int row = space.top(); row <= space.bottom(); ++row) {
+        const SurfaceVertex *line = vertices + row * columns;
+        for (int column = space.left(); column <= space.right(); ++column) {
+            const float distance = (line[column].position - position).lengthSquared();
+            if (distance < best) {
+                best = distance;
+                nearest = QPoint(column, row);
+            }
         }
     }
     return nearest;

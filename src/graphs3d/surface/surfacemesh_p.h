@@ -20,15 +20,16 @@
 
 class QValue3DAxis;
 
-// The vertex of every surface geometry: a position, a texture coordinate and
-// the grid coordinate (x the column, y the row) it was made from.
+// The vertex of every surface geometry, as the shaders read it: a position,
+// its normal and the grid coordinate (x the column, y the row) it was made
+// from.
 struct SurfaceVertex
 {
     QVector3D position;
-    QVector2D uv;
-    QPoint coordinate;
+    QVector3D normal;
+    QVector2D coordinate;
 };
-static_assert(sizeof(SurfaceVertex) == 28, "the surface geometries' stride");
+static_assert(sizeof(SurfaceVertex) == 32, "the surface geometries' stride");
 Q_DECLARE_TYPEINFO(SurfaceVertex, Q_PRIMITIVE_TYPE);
 
 // Where the data of a surface goes in the scene: each axis' position of a
@@ -128,9 +129,10 @@ struct PickMesh
 // The sampling step for a sample space of width x height vertices:
 // floor(log10(max(width * height - 1000, 1))), at least 1.
 Q_PLOTARA_PRIVATE_EXPORT int pickStep(qsizetype width, qsizetype height);
-// Builds mesh from the sampled vertices, row after row, width in a row.
-Q_PLOTARA_PRIVATE_EXPORT void buildPickMesh(const QList<SurfaceVertex> &vertices, qsizetype width,
-                                            qsizetype height, PickMesh &mesh);
+// Builds mesh from the vertices of a grid of columns a row (row after row)
+// that lie in its sample space.
+Q_PLOTARA_PRIVATE_EXPORT void buildPickMesh(const SurfaceVertex *vertices, qsizetype columns,
+                                            const QRect &space, PickMesh &mesh);
 
 // The nearest point where a ray from origin along direction meets the
 // mesh, at a distance above 0, and whose position lies inside limits on
@@ -139,10 +141,11 @@ Q_PLOTARA_PRIVATE_EXPORT bool intersect(const PickMesh &mesh, QVector3D origin,
                                         QVector3D direction, QVector3D limits, float *distance,
                                         QVector3D *hit);
 
-// The index of the vertex nearest to position (the first of equally near
-// ones), -1 when there is none.
-Q_PLOTARA_PRIVATE_EXPORT qsizetype nearestVertex(const QList<SurfaceVertex> &vertices,
-                                                 QVector3D position);
+// The grid coordinate of the vertex in the sample space nearest to
+// position (the first of equally near ones, row after row), of a grid of
+// columns a row; (-1, -1) when there is none.
+Q_PLOTARA_PRIVATE_EXPORT QPoint nearestVertex(const SurfaceVertex *vertices, qsizetype columns,
+                                              const QRect &space, QVector3D position);
 
 // The grid coordinate of the item of array nearest to data position (x, z),
 // on a grid assumed evenly spaced: (-1, -1) when the position lies outside

@@ -104,7 +104,7 @@ bool dominated(const QColor &color, int channel)
 } // namespace
 
 // The surface graph in a window: its mesh, built once per grid size and
-// kept through changes of values, its height texture, the fitting of its
+// kept through changes of values, its vertices, the fitting of its
 // axes, its selection set through series and by taps, and what it draws.
 class tst_SurfaceGraph : public QObject
 {
@@ -114,7 +114,9 @@ private slots:
     void cleanup();
 
     void meshIsBuiltOncePerGridSize();
-    void heightTextureHoldsTheSampledPositions();
+    void verticesHoldTheSampledPositions();
+    void normalsFaceUpWhicheverWayTheGridRuns_data();
+    void normalsFaceUpWhicheverWayTheGridRuns();
     void meshStopsAtItsLimit();
     void fallingXFlipsTheTextureCoordinates();
     void axesFitTheData_data();
@@ -204,24 +206,34 @@ void tst_SurfaceGraph::meshIsBuiltOncePerGridSize()
     QByteArray expected;
     SurfaceMesh::triangles(4, 3, expected);
     const QByteArray triangles = record->geometry->indexData();
-    const QByteArray lines = record->gridGeometry->indexData();
     QCOMPARE(triangles, expected);
+    // The line mesh is made only while wireframe alone is drawn.
+    QVERIFY(record->gridGeometry->indexData().isEmpty());
+    m_series->setDrawMode(DrawFlag::DrawWireframe);
+    QVERIFY(m_window->waitForFrames(2));
+    const QByteArray lines = record->gridGeometry->indexData();
     QCOMPARE(indicesOf(lines).size(), qsizetype(2 * (3 * 3 + 2 * 4)));
-    const QByteArray texels = record->heightData->textureData();
+    const QByteArray vertices = record->geometry->vertexData();
+    QCOMPARE(record->gridGeometry->vertexData(), vertices);
 
-    // New values: the mesh stays as it is, the height texture changes.
+    // New values: the topology stays as it is, the vertices change.
     for (int i = 0; i < 5; ++i)
         proxy->setItem(1, 2, QSurfaceDataItem(2.0f, 10.0f + float(i), 1.0f));
     QVERIFY(m_window->waitForFrames(2));
     QCOMPARE(record->geometry->meshUpdates(), 1);
     QCOMPARE(record->geometry->indexData(), triangles);
     QCOMPARE(record->gridGeometry->indexData(), lines);
-    QVERIFY(record->heightData->textureData() != texels);
+    QVERIFY(record->geometry->vertexData() != vertices);
+    QCOMPARE(record->gridGeometry->vertexData(), record->geometry->vertexData());
     proxy->resetArray(grid(3, 4, Flat));
     QVERIFY(m_window->waitForFrames(2));
     QCOMPARE(record->geometry->meshUpdates(), 1);
+    m_series->setDrawMode(DrawFlag::DrawSurface);
+    QVERIFY(m_window->waitForFrames(2));
+    QVERIFY(record->gridGeometry->indexData().isEmpty());
+    QVERIFY(record->gridGeometry->vertexData().isEmpty());
 
-    // Another size, and x falling instead of rising: a new mesh.
+    // Another size: a new topology; x falling instead of rising keeps it.
     proxy->resetArray(grid(5, 4, Flat));
     QVERIFY(m_window->waitForFrames(2));
     QCOMPARE(record->geometry->meshUpdates(), 2);
@@ -234,10 +246,11 @@ void tst_SurfaceGraph::meshIsBuiltOncePerGridSize()
     }
     proxy->resetArray(falling);
     QVERIFY(m_window->waitForFrames(2));
-    QCOMPARE(record->geometry->meshUpdates(), 3);
+    QCOMPARE(record->geometry->meshUpdates(), 2);
+    QCOMPARE(record->geometry->indexData(), expected);
 }
 
-void tst_SurfaceGraph::heightTextureHoldsTheSampledPositions()
+void tst_SurfaceGraph::verticesHoldTheSampledPositions()
 {
     QVERIFY(show(document("")));
     m_graph->axisX()->setRange(1.0f, 3.0f);
@@ -247,32 +260,89 @@ void tst_SurfaceGraph::heightTextureHoldsTheSampledPositions()
     SurfaceModel *record = model();
     // Columns 1 to 3 and rows 0 to 2 lie in the ranges.
     QCOMPARE(record->sampleSpace, QRect(1, 0, 3, 3));
-    QCOMPARE(record->heightData->size(), QSize(3, 3));
-    QCOMPARE(record->heightData->format(), QQuick3DTextureData::RGBA32F);
-    const QByteArray texels = record->heightData->textureData();
-    QCOMPARE(texels.size(), qsizetype(9 * 4 * sizeof(float)));
-    const auto *values = reinterpret_cast<const float *>(texels.constData());
+    // A vertex per item of the grid, at its grid index; the one picking
+    // searches is the one drawn.
+    const QByteArray data = record->geometry->vertexData();
+    QCOMPARE(data.size(), qsizetype(20 * sizeof(SurfaceVertex)));
+    QCOMPARE(record->vertices, data);
+    const auto *vertices = reinterpret_cast<const SurfaceVertex *>(data.constData());
     const SurfaceMapping mapping = m_d->mapping();
     for (int i = 0; i < 3; ++i) {
-        for (int j = 0; j < 3; ++j) {
-            const QVector3D expected = mapping.map(
-                    QVector3D(float(j + 1), float(i + 2 * (j + 1)), float(i)));
-            const float *texel = values + (i * 3 + j) * 4;
-            QCOMPARE(QVector3D(texel[0], texel[1], texel[2]), expected);
+        for (int j = 1; j <= 3; ++j) {
+            const SurfaceVertex &vertex = vertices[i * 5 + j];
+            QCOMPARE(vertex.position,
+                     mapping.map(QVector3D(float(j), float(i + 2 * j), float(i))));
+            QCOMPARE(vertex.coordinate, QVector2D(float(j), float(i)));
         }
     }
-    // The vertices picking searches are the same positions.
-    QCOMPARE(record->vertices.size(), qsizetype(9));
-    QCOMPARE(record->vertices.at(4).coordinate, QPoint(2, 1));
-    QCOMPARE(record->vertices.at(4).position, mapping.map(QVector3D(2, 5, 1)));
+    // Outside the sample space the nearest sampled vertex: column 0 repeats
+    // column 1, column 4 column 3, row 3 row 2.
+    for (int i = 0; i < 4; ++i) {
+        const int row = qMin(i, 2);
+        QCOMPARE(vertices[i * 5].position, vertices[row * 5 + 1].position);
+        QCOMPARE(vertices[i * 5 + 4].position, vertices[row * 5 + 3].position);
+        QCOMPARE(vertices[i * 5 + 2].position, vertices[row * 5 + 2].position);
+    }
+    // The normals: y = z + 2x rises to +x and +z (to -z in the scene): the
+    // normal leans back against both and up.
+    const QVector3D a = vertices[1].position;
+    const QVector3D across = vertices[2].position - a;
+    const QVector3D along = vertices[6].position - a;
+    const QVector3D expected = QVector3D::crossProduct(across, along).normalized();
+    QVERIFY(expected.y() > 0.0f);
+    QVERIFY((vertices[1].normal - expected).length() < 1e-5f);
+    QVERIFY(vertices[1].normal.x() < 0.0f && vertices[1].normal.z() > 0.0f);
     // The corners of the range lie on the box.
     const QVector3D scale = m_d->scaleWithBackground;
-    QCOMPARE(record->vertices.first().position.x(), -scale.x());
-    QCOMPARE(record->vertices.last().position.z(), -scale.z());
-    auto *material = record->customMaterial;
-    QCOMPARE(material->property("uvOffset").value<QVector2D>(), QVector2D(1, 0));
-    QCOMPARE(material->property("size").value<QVector2D>(), QVector2D(3, 3));
-    QCOMPARE(material->property("vertCount").value<QVector2D>(), QVector2D(5, 4));
+    QCOMPARE(vertices[1].position.x(), -scale.x());
+    QCOMPARE(vertices[2 * 5 + 3].position.z(), -scale.z());
+    QCOMPARE(record->customMaterial->property("vertCount").value<QVector2D>(), QVector2D(5, 4));
+}
+
+void tst_SurfaceGraph::normalsFaceUpWhicheverWayTheGridRuns_data()
+{
+    QTest::addColumn<bool>("fallingX");
+    QTest::addColumn<bool>("fallingZ");
+    QTest::addColumn<bool>("polar");
+    QTest::newRow("x and z rising") << false << false << false;
+    QTest::newRow("x falling") << true << false << false;
+    QTest::newRow("z falling") << false << true << false;
+    QTest::newRow("x and z falling") << true << true << false;
+    QTest::newRow("polar") << false << false << true;
+    QTest::newRow("polar, x falling") << true << false << true;
+}
+
+// A flat grid's normals point straight up, whichever way its x and z run.
+void tst_SurfaceGraph::normalsFaceUpWhicheverWayTheGridRuns()
+{
+    QFETCH(bool, fallingX);
+    QFETCH(bool, fallingZ);
+    QFETCH(bool, polar);
+    QVERIFY(show(document("", polar ? "polar: true" : "")));
+    QSurfaceDataArray array = grid(4, 5, Flat);
+    for (QSurfaceDataRow &row : array) {
+        for (QSurfaceDataItem &item : row) {
+            if (fallingX)
+                item.setX(4.0f - item.x());
+            if (fallingZ)
+                item.setZ(3.0f - item.z());
+            // Away from the centre, where a polar grid's row 0 meets.
+            item.setZ(item.z() + 1.0f);
+        }
+    }
+    m_series->dataProxy()->resetArray(array);
+    QVERIFY(m_window->waitForFrames(2));
+    SurfaceModel *record = model();
+    QCOMPARE(record->vertices.size(), qsizetype(20 * sizeof(SurfaceVertex)));
+    for (int k = 0; k < 20; ++k) {
+        const QVector3D normal = record->vertexData()[k].normal;
+        QVERIFY2((normal - QVector3D(0, 1, 0)).length() < 1e-5f,
+                 qPrintable(QStringLiteral("%1: %2 %3 %4")
+                                    .arg(k)
+                                    .arg(normal.x())
+                                    .arg(normal.y())
+                                    .arg(normal.z())));
+    }
 }
 
 void tst_SurfaceGraph::meshStopsAtItsLimit()
@@ -283,7 +353,7 @@ void tst_SurfaceGraph::meshStopsAtItsLimit()
     SurfaceModel *record = model();
     QCOMPARE(record->columnCount, qsizetype(4096));
     QCOMPARE(record->rowCount, qsizetype(10));
-    QCOMPARE(record->heightData->size(), QSize(4096, 10));
+    QCOMPARE(record->sampleSpace.width(), 4096);
     QCOMPARE(record->geometry->vertexData().size(), qsizetype(4096 * 10 * sizeof(SurfaceVertex)));
 }
 
@@ -302,12 +372,13 @@ void tst_SurfaceGraph::fallingXFlipsTheTextureCoordinates()
     QVERIFY(record->ascendingZ);
     QCOMPARE(record->customMaterial->property("flipU").toBool(), true);
     QCOMPARE(record->customMaterial->property("flipV").toBool(), false);
+    // The vertices carry their grid coordinates; the shader turns them.
     const auto *vertices =
             reinterpret_cast<const SurfaceVertex *>(record->geometry->vertexData().constData());
-    QCOMPARE(vertices[0].uv, QVector2D(1.0f, 0.0f));
-    QCOMPARE(vertices[1].uv, QVector2D(0.5f, 0.0f));
-    QCOMPARE(vertices[2].uv, QVector2D(0.0f, 0.0f));
-    QCOMPARE(vertices[8].uv, QVector2D(0.0f, 1.0f));
+    QCOMPARE(vertices[0].coordinate, QVector2D(0.0f, 0.0f));
+    QCOMPARE(vertices[1].coordinate, QVector2D(1.0f, 0.0f));
+    QCOMPARE(vertices[8].coordinate, QVector2D(2.0f, 2.0f));
+    QCOMPARE(vertices[0].position.x(), m_d->mapping().map(QVector3D(2, 0, 0)).x());
 }
 
 void tst_SurfaceGraph::axesFitTheData_data()
@@ -385,17 +456,19 @@ void tst_SurfaceGraph::polarSurfaceLiesOnTheDisc()
     m_graph->axisX()->setRange(0.0f, 8.0f);
     m_graph->axisZ()->setRange(0.0f, 4.0f);
     QVERIFY(m_window->waitForFrames(2));
-    const QList<SurfaceVertex> &vertices = model()->vertices;
-    QCOMPARE(vertices.size(), qsizetype(45));
+    const QByteArray data = model()->vertices;
+    QCOMPARE(data.size(), qsizetype(45 * sizeof(SurfaceVertex)));
+    const auto *vertices = reinterpret_cast<const SurfaceVertex *>(data.constData());
     const float radius = m_d->scaleWithBackground.z();
-    for (const SurfaceVertex &vertex : vertices) {
+    for (int k = 0; k < 45; ++k) {
+        const SurfaceVertex &vertex = vertices[k];
         // Column j at angle j / 8 of the circle, row i at radius i / 4.
-        const float expected = radius * float(vertex.coordinate.y()) / 4.0f;
+        const float expected = radius * vertex.coordinate.y() / 4.0f;
         const float actual = QVector2D(vertex.position.x(), vertex.position.z()).length();
         QVERIFY2(qAbs(actual - expected) < 1e-4f, qPrintable(QString::number(actual)));
     }
     // Column 2 is a quarter round: on +x.
-    const QVector3D quarter = vertices.at(4 * 9 + 2).position;
+    const QVector3D quarter = vertices[4 * 9 + 2].position;
     QVERIFY(qAbs(quarter.z()) < 1e-4f && quarter.x() > 0.0f);
 }
 

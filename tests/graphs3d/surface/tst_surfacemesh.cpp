@@ -31,7 +31,8 @@ QList<SurfaceVertex> verticesOf(int rows, int columns)
     QList<SurfaceVertex> vertices;
     for (int i = 0; i < rows; ++i) {
         for (int j = 0; j < columns; ++j)
-            vertices.append({ QVector3D(float(j), 0.0f, float(i)), QVector2D(), QPoint(j, i) });
+            vertices.append({ QVector3D(float(j), 0.0f, float(i)), QVector3D(0.0f, 1.0f, 0.0f),
+                              QVector2D(float(j), float(i)) });
     }
     return vertices;
 }
@@ -247,7 +248,8 @@ void tst_SurfaceMesh::pickMeshKeepsEveryStepthLineAndTheLast()
 {
     // 200 x 200 keeps every fourth row and column: 0, 4, ..., 196, and 199.
     SurfaceMesh::PickMesh mesh;
-    SurfaceMesh::buildPickMesh(verticesOf(200, 200), 200, 200, mesh);
+    const QList<SurfaceVertex> vertices = verticesOf(200, 200);
+    SurfaceMesh::buildPickMesh(vertices.constData(), 200, QRect(0, 0, 200, 200), mesh);
     QCOMPARE(mesh.positions.size(), qsizetype(51 * 51));
     QCOMPARE(mesh.positions.at(1), QVector3D(4, 0, 0));
     QCOMPARE(mesh.positions.at(49), QVector3D(196, 0, 0));
@@ -258,8 +260,19 @@ void tst_SurfaceMesh::pickMeshKeepsEveryStepthLineAndTheLast()
     QCOMPARE(mesh.boundsMin, QVector3D(0, 0, 0));
     QCOMPARE(mesh.boundsMax, QVector3D(199, 0, 199));
 
-    // Too few vertices for the size given make no mesh.
-    SurfaceMesh::buildPickMesh(verticesOf(3, 3), 4, 4, mesh);
+    // A sample space inside the grid: its vertices only.
+    SurfaceMesh::buildPickMesh(vertices.constData(), 200, QRect(10, 20, 3, 2), mesh);
+    QCOMPARE(mesh.positions, QList<QVector3D>({ { 10, 0, 20 }, { 11, 0, 20 }, { 12, 0, 20 },
+                                                { 10, 0, 21 }, { 11, 0, 21 }, { 12, 0, 21 } }));
+    QCOMPARE(mesh.indices.size(), qsizetype(2 * 6));
+    QCOMPARE(mesh.boundsMin, QVector3D(10, 0, 20));
+    QCOMPARE(mesh.boundsMax, QVector3D(12, 0, 21));
+
+    // A sample space of one column, or reaching past the rows' end, makes no
+    // mesh.
+    SurfaceMesh::buildPickMesh(vertices.constData(), 200, QRect(5, 5, 1, 10), mesh);
+    QVERIFY(mesh.positions.isEmpty() && mesh.indices.isEmpty());
+    SurfaceMesh::buildPickMesh(vertices.constData(), 200, QRect(150, 0, 51, 3), mesh);
     QVERIFY(mesh.positions.isEmpty() && mesh.indices.isEmpty());
 }
 
@@ -267,7 +280,8 @@ void tst_SurfaceMesh::rayMeetsTheNearestFaceInsideTheLimits()
 {
     // Two flat 3 x 3 meshes, one at y = 0 and one at y = 1, seen from above.
     SurfaceMesh::PickMesh lower;
-    SurfaceMesh::buildPickMesh(verticesOf(3, 3), 3, 3, lower);
+    const QList<SurfaceVertex> vertices = verticesOf(3, 3);
+    SurfaceMesh::buildPickMesh(vertices.constData(), 3, QRect(0, 0, 3, 3), lower);
     SurfaceMesh::PickMesh upper = lower;
     for (QVector3D &p : upper.positions)
         p.setY(1.0f);
@@ -298,10 +312,19 @@ void tst_SurfaceMesh::rayMeetsTheNearestFaceInsideTheLimits()
 void tst_SurfaceMesh::nearestVertexIsTheFirstOfEquallyNearOnes()
 {
     const QList<SurfaceVertex> vertices = verticesOf(3, 3);
-    QCOMPARE(SurfaceMesh::nearestVertex(vertices, QVector3D(1.9f, 0.0f, 1.1f)), qsizetype(5));
+    const QRect all(0, 0, 3, 3);
+    QCOMPARE(SurfaceMesh::nearestVertex(vertices.constData(), 3, all, QVector3D(1.9f, 0.0f, 1.1f)),
+             QPoint(2, 1));
     // Halfway between (0, 0) and (1, 0): the first.
-    QCOMPARE(SurfaceMesh::nearestVertex(vertices, QVector3D(0.5f, 0.0f, 0.0f)), qsizetype(0));
-    QCOMPARE(SurfaceMesh::nearestVertex({}, QVector3D()), qsizetype(-1));
+    QCOMPARE(SurfaceMesh::nearestVertex(vertices.constData(), 3, all, QVector3D(0.5f, 0.0f, 0.0f)),
+             QPoint(0, 0));
+    // Only the sample space is searched.
+    QCOMPARE(SurfaceMesh::nearestVertex(vertices.constData(), 3, QRect(1, 1, 2, 2),
+                                        QVector3D(0.0f, 0.0f, 0.0f)),
+             QPoint(1, 1));
+    QCOMPARE(SurfaceMesh::nearestVertex(nullptr, 3, all, QVector3D()), QPoint(-1, -1));
+    QCOMPARE(SurfaceMesh::nearestVertex(vertices.constData(), 3, QRect(), QVector3D()),
+             QPoint(-1, -1));
 }
 
 void tst_SurfaceMesh::gridCoordinateOfADataPosition_data()
