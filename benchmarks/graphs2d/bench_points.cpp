@@ -15,6 +15,7 @@
 #include <columnstroke_p.h>
 #include <linepath_p.h>
 #include <linestroke_p.h>
+#include <parallelchunks_p.h>
 #include <pointnodes_p.h>
 #include <pointrenderer_p.h>
 #include <qgraphsview.h>
@@ -391,6 +392,63 @@ void strokeWorkloads()
     }
 }
 
+// The CPU passes of the line workloads on their own, outside any frame:
+// the reduction of the path (rebuilt afresh, as a following axis or new
+// values need) and the measuring of the stroke by pixel columns, each on the
+// cores as a frame runs them and, for the reduction, on one thread.
+void passesWorkloads()
+{
+    for (const qsizetype count : { qsizetype(100000), qsizetype(1000000) }) {
+        Scene scene = makeScene(axes(qreal(count)));
+        const QList<QPointF> points = signal(0, count);
+        QLineSeries line;
+        line.setWidth(1);
+        line.replace(points);
+        scene.view->addSeries(&line);
+        scene.frame();
+        const PlotMapping mapping = scene.renderer()->currentMapping();
+        const float guard = LinePath::guardOf(0.5f);
+        const QByteArray name = "line, " + QByteArray::number(count) + " points";
+        LinePath path;
+        PlotaraBenchmark::report((name + ": path reduced on the cores").constData(),
+                                 PlotaraBenchmark::medianMs(101, [&] {
+                                     path.rebuild(points.constData(), count, mapping, guard);
+                                 }), "ms");
+        PlotaraBenchmark::report((name + ": path reduced on the cores, workers standing by").constData(),
+                                 PlotaraBenchmark::medianMs(101, [&] {
+                                     Plotara::ParallelChunks::standBy(1000 * 1000);
+                                     path.rebuild(points.constData(), count, mapping, guard);
+                                 }), "ms");
+        LinePath single;
+        const QPointF *data = points.constData();
+        // Below the size a pass splits into chunks, one call per 8,192 points.
+        PlotaraBenchmark::report((name + ": path reduced on one thread").constData(),
+                                 PlotaraBenchmark::medianMs(21, [&] {
+                                     for (qsizetype from = 0; from < count; from += 8192) {
+                                         single.rebuild(data + from, qMin(qsizetype(8192), count - from),
+                                                        mapping, guard);
+                                     }
+                                 }), "ms");
+        PlotaraBenchmark::report("  points in the path", double(path.points().size()), "");
+        DeviceRaster raster;
+        raster.clip = mapping.plot.toAlignedRect().adjusted(-2, -2, 2, 2);
+        std::vector<QSGGeometry::Point2D> vertices;
+        ColumnStroke stroke;
+        PlotaraBenchmark::report((name + ": stroke measured by columns, workers standing by").constData(),
+                                 PlotaraBenchmark::medianMs(101, [&] {
+                                     Plotara::ParallelChunks::standBy(1000 * 1000);
+                                     stroke.write(path.points(), LineStyle::of(1, Qt::SquareCap),
+                                                  raster, vertices);
+                                 }), "ms");
+        PlotaraBenchmark::report((name + ": stroke measured by columns").constData(),
+                                 PlotaraBenchmark::medianMs(101, [&] {
+                                     stroke.write(path.points(), LineStyle::of(1, Qt::SquareCap),
+                                                  raster, vertices);
+                                 }), "ms");
+        scene.view->removeSeries(&line);
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -433,6 +491,8 @@ int main(int argc, char **argv)
     }
     if (only && wanted("stroke"))
         strokeWorkloads();
+    if (only && wanted("passes"))
+        passesWorkloads();
     if (wanted("lines")) {
         lineWorkloads(100000, baselineMs);
         lineWorkloads(1000000, baselineMs);

@@ -13,9 +13,6 @@ namespace {
 // sub-pixel grid and by the vertex transform's float arithmetic.
 constexpr double Margin = 1.0 / 128;
 
-// Paths of fewer points than this are measured on one thread.
-constexpr qsizetype MinimumChunk = 1024;
-
 // Edge lengths below this give no reliable normal.
 constexpr double MinEdge = 1e-7;
 
@@ -33,6 +30,25 @@ qint32 ceilIndex(double value)
 }
 
 } // namespace
+
+void ColumnStroke::addSpan(std::vector<Span> &spans, Span span)
+{
+    // The primitives of a path come in its order, and those around a point
+    // share its columns: rows that meet or overlap rows of the same column
+    // just added join them, as merging the columns would join them.
+    constexpr size_t LookBack = 4;
+    const size_t size = spans.size();
+    for (size_t back = 1; back <= qMin(size, LookBack); ++back) {
+        Span &other = spans[size - back];
+        if (other.column == span.column && span.top <= other.bottom + 1
+            && other.top <= span.bottom + 1) {
+            other.top = qMin(other.top, span.top);
+            other.bottom = qMax(other.bottom, span.bottom);
+            return;
+        }
+    }
+    spans.push_back(span);
+}
 
 void ColumnStroke::addPolygon(const double (*v)[2], int count, qsizetype primitive,
                               const QRect &clip, Part &part)
@@ -136,7 +152,7 @@ void ColumnStroke::addPolygon(const double (*v)[2], int count, qsizetype primiti
             doubt(column, nearFirst, nearLast);
             continue;
         }
-        part.spans.push_back({ column, top, bottom });
+        addSpan(part.spans, { column, top, bottom });
         if (nearFirst < top)
             doubt(column, nearFirst, top - 1);
         if (bottom < nearLast)
@@ -192,7 +208,7 @@ void ColumnStroke::write(const std::vector<PathPoint> &path, LineStyle style,
         return;
 
     // Chunks of the path that start where its stroke can be split.
-    const int chunks = Plotara::chunkCountFor(qsizetype(path.size()), MinimumChunk);
+    const int chunks = Plotara::chunkCountFor(qsizetype(path.size()), qsizetype(MinimumChunk));
     m_splits.assign(1, 0);
     for (int chunk = 1; chunk < chunks; ++chunk) {
         size_t split = qMax(path.size() * size_t(chunk) / size_t(chunks), m_splits.back() + 1);

@@ -48,12 +48,19 @@ public:
     void write(const std::vector<PathPoint> &path, LineStyle style, const DeviceRaster &raster,
                std::vector<QSGGeometry::Point2D> &out);
 
+    // Whether the stroke of a path of count points is measured on the chunk
+    // workers.
+    static bool measuresInParallel(size_t count) { return count >= 2 * MinimumChunk; }
+
     // How the last write went: rectangles written, triangles kept as they
     // were.
     qsizetype rectangleCount() const { return m_rectangles; }
     qsizetype keptTriangleCount() const { return m_keptTriangles; }
 
 private:
+    // Paths of fewer points than this are measured on one thread.
+    static constexpr size_t MinimumChunk = 1024;
+
     // Rows top..bottom (inclusive) of one device column.
     struct Span
     {
@@ -81,8 +88,9 @@ private:
         QSGGeometry::Point2D vertices[6];
         int count;
     };
-    // What one chunk of the path gives.
-    struct Part
+    // What one chunk of the path gives, on cache lines of its own: chunks
+    // on other threads grow their neighbours' vectors.
+    struct alignas(64) Part
     {
         std::vector<Span> spans;
         std::vector<Doubt> doubts;
@@ -90,6 +98,9 @@ private:
         std::vector<quint8> kept;
     };
 
+    // Adds the rows of span to spans, joining them to rows just added in
+    // the same column where they meet.
+    static void addSpan(std::vector<Span> &spans, Span span);
     // Adds the spans of the rows whose centres lie certainly inside the
     // convex polygon of count device vertices, and the doubts about those
     // near its edges.

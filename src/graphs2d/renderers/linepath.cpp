@@ -171,22 +171,22 @@ void LinePath::appendMappedInParallel(const QPointF *points, qsizetype from, qsi
     }
     starts.push_back(to);
     // The parts keep their storage from one rebuild to the next.
-    std::vector<std::vector<PathPoint>> &parts = m_scratch.parts;
+    std::vector<Part> &parts = m_scratch.parts;
     const size_t partCount = starts.size() - 1;
     if (parts.size() < partCount)
         parts.resize(partCount);
     Plotara::forEachChunk(int(partCount), [&](int chunk) {
-        std::vector<PathPoint> &part = parts[size_t(chunk)];
+        std::vector<PathPoint> &part = parts[size_t(chunk)].points;
         part.clear();
         appendMapped(points, starts[size_t(chunk)], starts[size_t(chunk) + 1], part);
     });
     size_t total = out.size();
     for (size_t i = 0; i < partCount; ++i)
-        total += parts[i].size();
+        total += parts[i].points.size();
     if (total > out.capacity())
         out.reserve(total + total / 2);
     for (size_t i = 0; i < partCount; ++i)
-        out.insert(out.end(), parts[i].begin(), parts[i].end());
+        out.insert(out.end(), parts[i].points.begin(), parts[i].points.end());
 }
 
 void LinePath::rebuild(const QPointF *points, qsizetype count, const PlotMapping &mapping,

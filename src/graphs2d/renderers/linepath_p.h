@@ -67,6 +67,8 @@ public:
     void rebuildFromPixels(const std::vector<QPointF> &pixels, const QRectF &plot, float guard);
 
     void clear();
+    // Whether rebuilding the path of count points runs on the chunk workers.
+    static bool rebuildsInParallel(qsizetype count) { return count >= 2 * MinimumChunk; }
     // Without reduction the path holds every point (and is rebuilt on every
     // change); it draws the same pixels, only slower.
     void setReduced(bool reduced) { m_reduced = reduced; m_valid = false; }
@@ -114,11 +116,17 @@ private:
     void setBounds(const QRectF &plot, float guard);
 
     std::vector<PathPoint> m_points;
+    // The points one chunk of a rebuild reduces to, on a cache line of its
+    // own: chunks on other threads grow their neighbours' vectors.
+    struct alignas(64) Part
+    {
+        std::vector<PathPoint> points;
+    };
     // Storage that rebuilds and updates reuse.
     struct Scratch
     {
         std::vector<qsizetype> starts;
-        std::vector<std::vector<PathPoint>> parts;
+        std::vector<Part> parts;
         std::vector<PathPoint> head;
     };
     mutable Scratch m_scratch;

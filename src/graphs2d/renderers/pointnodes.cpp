@@ -1,6 +1,7 @@
 #include "pointnodes_p.h"
 
 #include <markerocclusion_p.h>
+#include <parallelchunks_p.h>
 
 #include <QtGui/qmatrix4x4.h>
 #include <QtGui/private/qrhi_p.h>
@@ -101,6 +102,13 @@ void LineNode::setPath(const std::vector<PathPoint> &path, LineStyle style)
     m_style = style;
     m_stale = true;
     markDirty(DirtyGeometry);
+    // The render step that follows measures a dense path's stroke on the
+    // chunk workers: they stay awake until then.
+    if (m_byColumn != ByColumn::Never && m_columnsPaused == 0
+        && qsizetype(path.size()) > m_written.raster.clip.width()
+        && ColumnStroke::measuresInParallel(path.size())) {
+        Plotara::ParallelChunks::standBy(StandBy);
+    }
 }
 
 void LineNode::setStrokesByColumn(ByColumn when)

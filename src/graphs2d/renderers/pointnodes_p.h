@@ -98,6 +98,8 @@ private:
     Written m_written;
     qreal m_devicePixelRatio = 1;
     ByColumn m_byColumn = ByColumn::Never;
+    // How long the chunk workers stand by for the stroke after a new path.
+    static constexpr qint64 StandBy = 500 * 1000;
     // Paths still to be written as triangles before columns are tried again.
     static constexpr int ColumnsPause = 32;
     int m_columnsPaused = 0;

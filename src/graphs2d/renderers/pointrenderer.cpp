@@ -298,6 +298,21 @@ void PointRenderer::hideDrawing(SeriesRecord &record)
     update();
 }
 
+bool PointRenderer::layoutReducesInParallel(const QAbstractSeries *series, bool mappingMayMove)
+{
+    const auto *line = qobject_cast<const QXYSeries *>(series);
+    if (!line || series->type() != QAbstractSeries::SeriesType::Line)
+        return false;
+    const auto *d = QXYSeriesPrivate::get(line);
+    if (!LinePath::rebuildsInParallel(d->points.size()))
+        return false;
+    // Points kept at the front let the path be updated where the mapping
+    // stays.
+    return mappingMayMove
+            || (d->changes.testFlag(Plotara::SeriesChange::Points)
+                && d->pendingPointChanges().unchangedPrefix == 0);
+}
+
 void PointRenderer::layoutLine(SeriesRecord &record, const QList<QPointF> &points,
                                const PlotMapping &mapping,
                                const QXYSeriesPrivate::PointChanges &changes)

@@ -60,6 +60,11 @@ public:
     bool handleMouseRelease(QMouseEvent *event) override;
     bool handleHoverMove(QHoverEvent *event) override;
 
+    // Whether laying out series with the changes it has pending rebuilds a
+    // path on the chunk workers: a long line whose points all changed, or
+    // whose points changed at all while the mapping may move.
+    static bool layoutReducesInParallel(const QAbstractSeries *series, bool mappingMayMove);
+
     // How data values map to the plot area now (from the view's margins and
     // the axes' ranges of the last layout).
     PlotMapping currentMapping() const;

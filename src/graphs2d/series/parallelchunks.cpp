@@ -3,6 +3,7 @@
 #include <QtCore/qsemaphore.h>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 #if defined(Q_OS_LINUX)
@@ -15,11 +16,27 @@ namespace {
 
 using Call = void (*)(void *, int);
 
+qint64 now()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+                   std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+}
+
+inline void pause()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#else
+    std::this_thread::yield();
+#endif
+}
+
 // The state of one pass. A pass is done when its last chunk is: the caller
 // does not wait for helpers that wake too late to find a chunk. Passes are
 // therefore kept for the life of the program and reused, and each pass in a
 // place has its own epoch: a helper takes a chunk only while the place still
-// runs the pass it was woken for.
+// runs the pass it found.
 struct Pass
 {
     static constexpr quint32 Closed = 0xffffffffu;
@@ -36,12 +53,15 @@ struct Pass
     QSemaphore done;
     quint32 epoch = 0;
 
-    void takeChunks(quint32 of)
+    // Takes chunks of the pass of epoch of while there are; returns whether
+    // it took any.
+    bool takeChunks(quint32 of)
     {
+        bool took = false;
         for (;;) {
-            quint64 t = ticket.load(std::memory_order_acquire);
+            quint64 t = ticket.load(std::memory_order_seq_cst);
             if (quint32(t >> 32) != of)
-                return;
+                return took;
             const auto chunk = int(quint32(t));
             // Read before the chunk is claimed: a claim that succeeds proves
             // they belong to this pass (a new pass closes the ticket first).
@@ -49,35 +69,22 @@ struct Pass
             const Call c = call.load(std::memory_order_acquire);
             void *w = work.load(std::memory_order_acquire);
             if (quint32(t) >= quint32(n))
-                return;
+                return took;
             if (!ticket.compare_exchange_weak(t, t + 1, std::memory_order_acq_rel))
                 continue;
+            took = true;
             c(w, chunk);
             if (--remaining == 0)
                 done.release();
         }
     }
-};
-
-// A thread of Plotara's own that helps passes: Qt's global pool allocates a
-// queue page for nearly every runnable it starts, and a pass of a frame
-// should allocate nothing. A worker sleeps on its semaphore until a pass
-// wakes it.
-struct Worker
-{
-    QSemaphore wake;
-    std::atomic<bool> idle{ true };
-    // Written by the pass that woke it, before the wake.
-    Pass *pass = nullptr;
-    quint32 epoch = 0;
-
-    void loop()
+    // Helps the pass running here, if any has chunks left.
+    bool help()
     {
-        for (;;) {
-            wake.acquire();
-            pass->takeChunks(epoch);
-            idle.store(true, std::memory_order_release);
-        }
+        const quint64 t = ticket.load(std::memory_order_seq_cst);
+        if (quint32(t) == Closed || quint32(t) >= quint32(count.load(std::memory_order_acquire)))
+            return false;
+        return takeChunks(quint32(t >> 32));
     }
 };
 
@@ -85,12 +92,104 @@ struct Worker
 // and render threads); one more runs all its chunks on its own thread.
 constexpr int PassCount = 8;
 constexpr int MaxWorkers = 63;
+// How long a worker spins for another pass after one, before it sleeps.
+constexpr qint64 WorkerSpin = 20 * 1000;
+// How long a caller that has taken its last chunk spins for the helpers'.
+constexpr qint64 CallerSpin = 200 * 1000;
 
+// A thread of Plotara's own that helps passes: Qt's global pool allocates a
+// queue page for nearly every runnable it starts, and a pass of a frame
+// should allocate nothing.
+struct Worker
+{
+    std::atomic<bool> asleep{ false };
+    QSemaphore wake;
+};
+
+// Idle workers spin for a moment, or for as long as they stand by
+// (standBy), and then sleep. Waking a sleeping thread costs the waker 10 to
+// 20 us and the thread 50 to 150 us to run on a virtual machine (longer than
+// a pass over 100,000 points on the cores): sleepers are woken along a tree,
+// the caller of a pass waking two (of a stand-by one) and each woken worker
+// the two below it, while there is still work.
 struct Shared
 {
     Pass passes[PassCount];
     Worker workers[MaxWorkers];
     int workerCount = 0;
+    // The steady clock's time, in nanoseconds, until which idle workers
+    // spin.
+    std::atomic<qint64> awakeUntil{ 0 };
+
+    bool helpAny()
+    {
+        bool helped = false;
+        for (Pass &pass : passes)
+            helped |= pass.help();
+        return helped;
+    }
+    bool wanted() const
+    {
+        for (const Pass &pass : passes) {
+            const quint64 ticket = pass.ticket.load(std::memory_order_seq_cst);
+            if (quint32(ticket) != Pass::Closed
+                && quint32(ticket) < quint32(pass.count.load(std::memory_order_acquire))) {
+                return true;
+            }
+        }
+        return now() < awakeUntil.load(std::memory_order_seq_cst);
+    }
+    // Wakes the sleepers at and below worker i in the tree, or the tree's
+    // own (i = -1): a woken worker wakes those below it itself.
+    void wakeFrom(int i)
+    {
+        if (i >= 0) {
+            if (i >= workerCount)
+                return;
+            Worker &worker = workers[i];
+            if (worker.asleep.load(std::memory_order_seq_cst)
+                && worker.asleep.exchange(false, std::memory_order_seq_cst)) {
+                worker.wake.release();
+                return;
+            }
+        }
+        wakeFrom(2 * i + 2);
+        wakeFrom(2 * i + 3);
+    }
+    void loop(int i)
+    {
+        Worker &self = workers[i];
+        qint64 spinUntil = 0;
+        for (;;) {
+            if (helpAny()) {
+                spinUntil = now() + WorkerSpin;
+                continue;
+            }
+            if (now() < spinUntil) {
+                for (int spin = 0; spin < 64; ++spin)
+                    pause();
+                continue;
+            }
+            // Standing by, the core goes to whatever else wants it.
+            if (wanted()) {
+                std::this_thread::yield();
+                continue;
+            }
+            // Asleep before the last look: a pass opened after it sees the
+            // sleeper and wakes it.
+            self.asleep.store(true, std::memory_order_seq_cst);
+            if (wanted() && self.asleep.exchange(false, std::memory_order_seq_cst))
+                continue;
+            self.wake.acquire();
+            if (wanted()) {
+                wakeFrom(i);
+                // The first worker stands in for a caller that woke it
+                // alone (standBy).
+                if (i == 0)
+                    wakeFrom(1);
+            }
+        }
+    }
 };
 
 Shared &shared()
@@ -102,7 +201,7 @@ Shared &shared()
         auto *s = new Shared;
         s->workerCount = qBound(0, QThread::idealThreadCount() - 1, MaxWorkers);
         for (int i = 0; i < s->workerCount; ++i) {
-            std::thread thread([worker = &s->workers[i]] { worker->loop(); });
+            std::thread thread([s, i] { s->loop(i); });
 #if defined(Q_OS_LINUX)
             pthread_setname_np(thread.native_handle(), "Plotara chunks");
 #endif
@@ -128,7 +227,7 @@ Pass *claimPass(Shared &s)
 void run(int count, void (*call)(void *work, int chunk), void *work)
 {
     Shared &s = shared();
-    Pass *pass = claimPass(s);
+    Pass *pass = s.workerCount > 0 ? claimPass(s) : nullptr;
     if (!pass) {
         for (int chunk = 0; chunk < count; ++chunk)
             call(work, chunk);
@@ -143,24 +242,42 @@ void run(int count, void (*call)(void *work, int chunk), void *work)
     pass->call.store(call, std::memory_order_release);
     pass->work.store(work, std::memory_order_release);
     pass->remaining.store(count + 1, std::memory_order_relaxed);
-    pass->ticket.store(base, std::memory_order_release);
+    pass->ticket.store(base, std::memory_order_seq_cst);
+    s.wakeFrom(-1);
 
-    // Idle workers, one fewer than the chunks at most (the caller takes
-    // chunks too).
-    int woken = 0;
-    for (int i = 0; i < s.workerCount && woken < count - 1; ++i) {
-        Worker &worker = s.workers[i];
-        if (!worker.idle.exchange(false, std::memory_order_acq_rel))
-            continue;
-        worker.pass = pass;
-        worker.epoch = epoch;
-        worker.wake.release();
-        ++woken;
-    }
     pass->takeChunks(epoch);
-    if (--pass->remaining != 0)
+    if (--pass->remaining != 0) {
+        // The last chunks are a helper's, most likely finishing soon:
+        // waiting on the semaphore alone would add the time this thread
+        // takes to wake.
+        const qint64 until = now() + CallerSpin;
+        for (int spin = 1; pass->remaining.load(std::memory_order_acquire) != 0; ++spin) {
+            pause();
+            if (spin % 64 == 0 && now() >= until)
+                break;
+        }
         pass->done.acquire();
+    }
     pass->busy.store(false, std::memory_order_release);
+}
+
+void standBy(qint64 nanoseconds)
+{
+    Shared &s = shared();
+    const qint64 until = now() + nanoseconds;
+    qint64 was = s.awakeUntil.load(std::memory_order_relaxed);
+    while (was < until
+           && !s.awakeUntil.compare_exchange_weak(was, until, std::memory_order_seq_cst)) {
+    }
+    // The workers have a moment until the passes come: waking the first
+    // alone, which wakes the rest, costs the caller least.
+    Worker &first = s.workers[0];
+    if (s.workerCount > 0 && first.asleep.load(std::memory_order_seq_cst)
+        && first.asleep.exchange(false, std::memory_order_seq_cst)) {
+        first.wake.release();
+    } else {
+        s.wakeFrom(-1);
+    }
 }
 
 } // namespace Plotara::ParallelChunks

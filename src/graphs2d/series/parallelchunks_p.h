@@ -26,6 +26,11 @@ namespace ParallelChunks {
 // Calls call(work, chunk) once for every chunk in [0, count), on the calling
 // thread and on Plotara's worker threads; returns when all are done.
 Q_PLOTARA_PRIVATE_EXPORT void run(int count, void (*call)(void *work, int chunk), void *work);
+// Keeps the worker threads awake, spinning, for the next nanoseconds, so
+// that the passes that follow find them running: for a caller that knows
+// passes come soon (a sleeping thread takes tens of microseconds or more
+// to wake). Starts the workers at the first call.
+Q_PLOTARA_PRIVATE_EXPORT void standBy(qint64 nanoseconds);
 } // namespace ParallelChunks
 
 // Calls work(chunk) once for every chunk in [0, count), on the calling

@@ -113,6 +113,7 @@ public:
         qsizetype unchangedPrefix = 0;
     };
     PointChanges takePointChanges();
+    const PointChanges &pendingPointChanges() const { return pointChanges; }
     void markChanged(qsizetype from)
     {
         pointChanges.unchangedPrefix = qMin(pointChanges.unchangedPrefix, from);

@@ -9,6 +9,7 @@
 #include <arearenderer_p.h>
 #include <axisrenderer_p.h>
 #include <barsrenderer_p.h>
+#include <parallelchunks_p.h>
 #include <pierenderer_p.h>
 #include <pointrenderer_p.h>
 #include <qgraphstooltip.h>
@@ -117,6 +118,21 @@ void QGraphsViewPrivate::layOutPlot()
     layout.vertical = axisRenderer ? axisRenderer->axisValues(Side::Vertical) : PlotAxisValues();
     layout.plot = q->plotAreaRect();
     layout.mapping = PlotMapping::make(layout.plot, layout.horizontal, layout.vertical);
+}
+
+void QGraphsViewPrivate::standByForPasses(Changes changes) const
+{
+    // A sleeping thread takes longer to wake than a pass over a long line
+    // on the cores: the workers wake while the axes are laid out.
+    constexpr qint64 StandBy = 1000 * 1000;
+    const bool mappingMayMove = changes & (Change::Axes | Change::Size);
+    for (const SeriesEntry &entry : seriesList) {
+        if (entry.kind == RendererKind::Point && entry.series
+            && PointRenderer::layoutReducesInParallel(entry.series, mappingMayMove)) {
+            Plotara::ParallelChunks::standBy(StandBy);
+            return;
+        }
+    }
 }
 
 int QGraphsViewPrivate::colorSlotCount(const QAbstractSeries *series)
@@ -326,7 +342,10 @@ void QGraphsViewPrivate::attachAxis(QAbstractAxis *axis)
     }
     attachedAxes.append(axis);
     schedulePolishAndUpdate();
-    QObject::connect(axis, &QAbstractAxis::update, q, [this] { schedulePolishAndUpdate(); });
+    QObject::connect(axis, &QAbstractAxis::update, q, [this] {
+        changes |= Change::Axes;
+        schedulePolishAndUpdate();
+    });
     QObject::connect(axis, &QObject::destroyed, q, [this, axis] { forgetAxis(axis); });
 }
 
@@ -944,6 +963,7 @@ void QGraphsView::updatePolish()
     // and series made in C++ take at their first polish.
     d->completeUndeclared();
     const QGraphsViewPrivate::Changes changes = std::exchange(d->changes, {});
+    d->standByForPasses(changes);
     // The axes are laid out at every polish: the axis renderer compares what
     // it sets. (Leaving them out after series edits alone saves little of
     // the polish, and with software OpenGL the frame after a colour change

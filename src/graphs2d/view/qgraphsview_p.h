@@ -42,7 +42,9 @@ public:
         Theme = 1 << 0,
         // The view's size.
         Size = 1 << 1,
-        All = 0x3,
+        // Something of an axis.
+        Axes = 1 << 2,
+        All = 0x7,
     };
     Q_DECLARE_FLAGS(Changes, Change)
 
@@ -80,6 +82,9 @@ public:
     // The steps of the polish: the background, then what the renderers read.
     void updateBackground();
     void layOutPlot();
+    // Wakes the chunk workers when the layout of a series will run a pass
+    // on them.
+    void standByForPasses(Changes changes) const;
     void assignColorSlots();
     // Stores the series' legend entries when they changed.
     void storeLegend(const SeriesEntry &entry);

@@ -9,8 +9,11 @@
 #include <QtTest/qtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <limits>
+#include <thread>
 
 namespace {
 
@@ -65,6 +68,7 @@ private slots:
     void strokeSplitIntoRangesGivesTheWholeStroke_data();
     void strokeSplitIntoRangesGivesTheWholeStroke();
     void streamedFramesAllocateNothingOnceWarm();
+    void chunkedPassesRunEveryChunkOnce();
 };
 
 void tst_LinePath::denseColumnsKeepFirstExtremesAndLast()
@@ -275,10 +279,6 @@ void tst_LinePath::strokeSplitIntoRangesGivesTheWholeStroke()
     }
 }
 
-QTEST_APPLESS_MAIN(tst_LinePath)
-
-#include "tst_linepath.moc"
-
 // A 200,000-point window streamed as the stream workload runs it (1,000
 // points out at the front and 1,000 in at the back a frame), its path
 // reduced on several threads under an axis that follows and updated under
@@ -312,6 +312,8 @@ void tst_LinePath::streamedFramesAllocateNothingOnceWarm()
         for (int frame = 1; frame <= Frames; ++frame) {
             const QPointF *window = all.constData() + frame * Step;
             const qint64 before = AllocationCounter::count();
+            // As a view's polish does before such a frame.
+            Plotara::ParallelChunks::standBy(1000 * 1000);
             const qreal min = frame * Step * Spacing;
             following.rebuild(window, Window,
                               PlotMapping::make(Plot, min, min + Window * Spacing,
@@ -330,3 +332,46 @@ void tst_LinePath::streamedFramesAllocateNothingOnceWarm()
     QVERIFY(allocated[0] > 0);
     QCOMPARE(allocated[1], 0);
 }
+
+void tst_LinePath::chunkedPassesRunEveryChunkOnce()
+{
+    // Passes from two threads at once, with the workers asleep, standing by
+    // or just done with a pass: each chunk runs exactly once, and a pass
+    // returns only once all its chunks are done.
+    constexpr int Passes = 300;
+    constexpr int Chunks = 37;
+    const auto runPasses = [](int salt, int *failures) {
+        for (int pass = 0; pass < Passes; ++pass) {
+            switch ((pass + salt) % 3) {
+            case 0:
+                Plotara::ParallelChunks::standBy(200 * 1000);
+                break;
+            case 1:
+                std::this_thread::sleep_for(std::chrono::microseconds(300));
+                break;
+            default:
+                break;
+            }
+            std::atomic<int> runs[Chunks] = {};
+            Plotara::forEachChunk(Chunks, [&](int chunk) {
+                // A little work, so that helpers overlap.
+                volatile double sink = 0;
+                for (int i = 0; i < 200 * (chunk % 5 + 1); ++i)
+                    sink = sink + std::sqrt(double(i));
+                runs[chunk].fetch_add(1);
+            });
+            for (const std::atomic<int> &count : runs)
+                *failures += count.load() != 1;
+        }
+    };
+    int failures[2] = {};
+    std::thread other(runPasses, 1, &failures[1]);
+    runPasses(0, &failures[0]);
+    other.join();
+    QCOMPARE(failures[0], 0);
+    QCOMPARE(failures[1], 0);
+}
+
+QTEST_APPLESS_MAIN(tst_LinePath)
+
+#include "tst_linepath.moc"
