@@ -87,7 +87,7 @@ void ColumnStroke::addPolygon(const double (*v)[2], int count, qsizetype primiti
     double area = 0;
     for (int k = 0; k < count; ++k) {
         const double *p = v[k];
-        const double *q = v[(k + 1) % count];
+        const double *q = v[k + 1 < count ? k + 1 : 0];
         area += p[0] * q[1] - q[0] * p[1];
     }
     if (area == 0) {
@@ -96,14 +96,24 @@ void ColumnStroke::addPolygon(const double (*v)[2], int count, qsizetype primiti
     }
     const double sign = area > 0 ? 1 : -1;
     // Each edge as a*x + b*y + c, the distance from it, positive inside;
-    // with b != 0 solved for y: y = (d - a*x - c) / b at distance d.
-    double a[4];
-    double inverseB[4];
-    double c[4];
-    int kinds[4];
+    // with b != 0 solved for y: y = (d - a*x - c) / b at distance d. Edges
+    // are sorted by what they bound (the rows above, the rows below, or
+    // whole columns), each kind keeping the order of the polygon's edges.
+    struct Edge
+    {
+        double a;
+        double inverseB;
+        double c;
+    };
+    Edge tops[4];
+    Edge bottoms[4];
+    Edge walls[4];
+    int topCount = 0;
+    int bottomCount = 0;
+    int wallCount = 0;
     for (int k = 0; k < count; ++k) {
         const double *p = v[k];
-        const double *q = v[(k + 1) % count];
+        const double *q = v[k + 1 < count ? k + 1 : 0];
         const double ex = q[0] - p[0];
         const double ey = q[1] - p[1];
         const double length = std::sqrt(ex * ex + ey * ey);
@@ -113,10 +123,13 @@ void ColumnStroke::addPolygon(const double (*v)[2], int count, qsizetype primiti
         }
         const double s = sign / length;
         const double b = ex * s;
-        a[k] = -ey * s;
-        c[k] = (ey * p[0] - ex * p[1]) * s;
-        kinds[k] = b > 1e-12 ? 1 : b < -1e-12 ? -1 : 0;
-        inverseB[k] = kinds[k] != 0 ? 1 / b : 0;
+        const Edge edge = { -ey * s, 0, (ey * p[0] - ex * p[1]) * s };
+        if (b > 1e-12)
+            tops[topCount++] = { edge.a, 1 / b, edge.c };
+        else if (b < -1e-12)
+            bottoms[bottomCount++] = { edge.a, 1 / b, edge.c };
+        else
+            walls[wallCount++] = edge;
     }
     constexpr double Unbounded = 1e12;
     for (qint32 column = firstColumn; column <= lastColumn; ++column) {
@@ -127,20 +140,22 @@ void ColumnStroke::addPolygon(const double (*v)[2], int count, qsizetype primiti
         double insideBottom = Unbounded;
         double nearTop = -Unbounded;
         double nearBottom = Unbounded;
-        for (int k = 0; k < count; ++k) {
-            const double g = a[k] * x + c[k];
-            if (kinds[k] > 0) {
-                insideTop = qMax(insideTop, (Margin - g) * inverseB[k]);
-                nearTop = qMax(nearTop, (-Margin - g) * inverseB[k]);
-            } else if (kinds[k] < 0) {
-                insideBottom = qMin(insideBottom, (Margin - g) * inverseB[k]);
-                nearBottom = qMin(nearBottom, (-Margin - g) * inverseB[k]);
-            } else {
-                if (g < Margin)
-                    insideTop = Unbounded;
-                if (g <= -Margin)
-                    nearTop = Unbounded;
-            }
+        for (int k = 0; k < topCount; ++k) {
+            const double g = tops[k].a * x + tops[k].c;
+            insideTop = qMax(insideTop, (Margin - g) * tops[k].inverseB);
+            nearTop = qMax(nearTop, (-Margin - g) * tops[k].inverseB);
+        }
+        for (int k = 0; k < bottomCount; ++k) {
+            const double g = bottoms[k].a * x + bottoms[k].c;
+            insideBottom = qMin(insideBottom, (Margin - g) * bottoms[k].inverseB);
+            nearBottom = qMin(nearBottom, (-Margin - g) * bottoms[k].inverseB);
+        }
+        for (int k = 0; k < wallCount; ++k) {
+            const double g = walls[k].a * x + walls[k].c;
+            if (g < Margin)
+                insideTop = Unbounded;
+            if (g <= -Margin)
+                nearTop = Unbounded;
         }
         const qint32 nearFirst = qMax(clip.top(), floorIndex(nearTop - 0.5) + 1);
         const qint32 nearLast = qMin(clip.bottom(), ceilIndex(nearBottom - 0.5) - 1);
@@ -234,8 +249,11 @@ void ColumnStroke::write(const std::vector<PathPoint> &path, LineStyle style,
     mergeColumns(clip);
 
     // Centres near an edge that no certain row covers are the rasterizer's
-    // to decide: such primitives are written as they are.
-    for (Part &part : m_parts) {
+    // to decide: such primitives are written as they are. The merged rows
+    // are only read from here on, so the parts' doubts are weighed on the
+    // cores too.
+    Plotara::forEachChunk(int(m_parts.size()), [&](int chunk) {
+        Part &part = m_parts[size_t(chunk)];
         // Grown with room to spare: the parts' sizes vary from path to path.
         if (part.doubtful.size() > part.kept.capacity())
             part.kept.reserve(part.doubtful.size() * 2);
@@ -244,6 +262,8 @@ void ColumnStroke::write(const std::vector<PathPoint> &path, LineStyle style,
             if (!part.kept[size_t(doubt.primitive)] && !covered(doubt.rows, clip))
                 part.kept[size_t(doubt.primitive)] = 1;
         }
+    });
+    for (Part &part : m_parts) {
         for (size_t i = 0; i < part.doubtful.size(); ++i) {
             if (!part.kept[i])
                 continue;
