@@ -59,8 +59,8 @@ public:
 
 private:
     // Paths of fewer points than this are measured on one thread. A chunk
-    // of 512 path points takes about 0.1 ms: W2's 9,800-point path in 15
-    // chunks rather than 9 of 0.2 ms each.
+    // of 512 path points takes about 0.1 ms: a streamed window's
+    // 9,800-point path goes in 15 chunks rather than 9 of 0.2 ms each.
     static constexpr size_t MinimumChunk = 512;
 
     // Rows top..bottom (inclusive) of one device column.

@@ -11,12 +11,11 @@
 #include <qxyseries.h>
 #include <qabstractseries_p.h>
 #include <parallelchunks_p.h>
-
-#include <atomic>
 #include <qxyseriesmarker_p.h>
 
 #include <QtCore/qset.h>
 
+#include <atomic>
 #include <vector>
 #include <QtQml/qqmlcomponent.h>
 
